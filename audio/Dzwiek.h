@@ -1,0 +1,40 @@
+#pragma once
+// One loaded sound: its own device object, the primary buffer in the
+// playback format, the buffer holding the whole file, and whether the user
+// paused or stopped it.
+
+#include "UrzadzenieAudio.h"
+
+#include <windows.h>
+#include <dsound.h>
+#include <wrl/client.h>
+
+#include <string>
+
+class Dzwiek {
+public:
+    Dzwiek() = default;
+    // Halts the sound and gives up its DirectSound objects, so that a
+    // replaced sound never plays on beyond the user's control.
+    ~Dzwiek();
+    Dzwiek(const Dzwiek&) = delete;
+    Dzwiek& operator=(const Dzwiek&) = delete;
+
+    // Opens the device, then loads plik; on success the sound is Ready.
+    bool Inicjuj(HWND okno, const std::wstring& plik, const UrzadzenieAudio& urzadzenie);
+    bool UtworzUrzadzenie(HWND okno, const UrzadzenieAudio& urzadzenie);
+
+    bool Odtwarzaj();  // rewind, full volume, play once
+    bool Wznow();      // play on from where the buffer halted
+    bool Pauzuj();
+    bool Zatrzymaj();
+
+    // Without a buffer (a failed load) every operation above is refused.
+    bool Zaladowany() const { return bufor != nullptr; }
+
+    bool pauza = false;
+    bool zatrzymany = false;
+    Microsoft::WRL::ComPtr<IDirectSound8> obiektDS;
+    Microsoft::WRL::ComPtr<IDirectSoundBuffer> buforGlowny;
+    Microsoft::WRL::ComPtr<IDirectSoundBuffer8> bufor;
+};

@@ -1,0 +1,120 @@
+#include "WczytajPlik.h"
+
+#include "FormatOdtwarzania.h"
+#include "NaglowekWav.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+// Owns an open file; Zamknij reports whether closing succeeded.
+class Plik {
+public:
+    explicit Plik(const std::wstring& sciezka)
+        : uchwyt_(CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))
+    {
+    }
+    ~Plik() { Zamknij(); }
+    Plik(const Plik&) = delete;
+    Plik& operator=(const Plik&) = delete;
+
+    bool Otwarty() const { return uchwyt_ != INVALID_HANDLE_VALUE; }
+
+    // True only when exactly rozmiar bytes were read.
+    bool Czytaj(void* cel, DWORD rozmiar)
+    {
+        auto* dokad = static_cast<unsigned char*>(cel);
+        while (rozmiar > 0) {
+            DWORD przeczytane = 0;
+            if (!ReadFile(uchwyt_, dokad, rozmiar, &przeczytane, nullptr) || przeczytane == 0)
+                return false;
+            dokad += przeczytane;
+            rozmiar -= przeczytane;
+        }
+        return true;
+    }
+
+    bool Przewin(LONGLONG pozycja)
+    {
+        LARGE_INTEGER p;
+        p.QuadPart = pozycja;
+        return SetFilePointerEx(uchwyt_, p, nullptr, FILE_BEGIN) != 0;
+    }
+
+    bool Zamknij()
+    {
+        if (!Otwarty())
+            return true;
+        const bool ok = CloseHandle(uchwyt_) != 0;
+        uchwyt_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+private:
+    HANDLE uchwyt_;
+};
+
+struct Zwolnij {
+    void operator()(void* p) const { std::free(p); }
+};
+using Blok = std::unique_ptr<unsigned char, Zwolnij>;
+
+}  // namespace
+
+bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS, ComPtr<IDirectSoundBuffer8>& bufor)
+{
+    Plik wav(plik);
+    if (!wav.Otwarty())
+        return false;
+
+    unsigned char naglowek[kRozmiarNaglowka];
+    if (!wav.Czytaj(naglowek, sizeof naglowek))
+        return false;
+
+    std::uint32_t n = 0;
+    if (!SprawdzNaglowek(naglowek, n))
+        return false;
+
+    WAVEFORMATEX format = FormatOdtwarzania();
+    DSBUFFERDESC opis{};
+    opis.dwSize = sizeof(DSBUFFERDESC);
+    opis.dwFlags = DSBCAPS_GLOBALFOCUS | DSBCAPS_CTRLVOLUME;
+    opis.dwBufferBytes = n;
+    opis.dwReserved = 0;
+    opis.lpwfxFormat = &format;
+    opis.guid3DAlgorithm = GUID_NULL;
+
+    ComPtr<IDirectSoundBuffer> zwykly;
+    if (FAILED(obiektDS->CreateSoundBuffer(&opis, zwykly.GetAddressOf(), nullptr)))
+        return false;
+    ComPtr<IDirectSoundBuffer8> bufor8;
+    if (FAILED(zwykly->QueryInterface(IID_IDirectSoundBuffer8, reinterpret_cast<void**>(bufor8.GetAddressOf()))))
+        return false;
+    bufor = bufor8;
+    zwykly.Reset();
+
+    if (!wav.Przewin(kRozmiarNaglowka))
+        return false;
+
+    Blok probki(static_cast<unsigned char*>(std::malloc(n)));
+    if (!probki)
+        return false;
+    if (!wav.Czytaj(probki.get(), n))
+        return false;
+    if (!wav.Zamknij())
+        return false;
+
+    void* obszar = nullptr;
+    DWORD dlugosc = 0;
+    if (FAILED(bufor->Lock(0, n, &obszar, &dlugosc, nullptr, nullptr, 0)))
+        return false;
+    // DirectSound hands out the whole buffer here; never write past what it gave.
+    std::memcpy(obszar, probki.get(), dlugosc < n ? dlugosc : n);
+    bufor->Unlock(obszar, dlugosc, nullptr, 0);
+    return true;
+}
