@@ -1,0 +1,163 @@
+#include "Recording.h"
+
+#include "WavFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace test {
+
+namespace {
+
+std::wstring Widen(const std::string& text)
+{
+    std::wstring wide(text.size() * 2 + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? n - 1 : 0);
+    return wide;
+}
+
+// Wine maps the Unix root to drive Z:.
+std::wstring WindowsPath(const std::string& unixPath)
+{
+    std::wstring path = L"Z:" + Widen(unixPath);
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return path;
+}
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool Exists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+long long SizeOf(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+bool WaitFor(bool (*done)(const std::wstring&), const std::wstring& path, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!done(path)) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+int Decode(int value)
+{
+    return (value - 2000 + 4) / 8;
+}
+
+}  // namespace
+
+std::string WorkDirUnix()
+{
+    std::string dir = Env("TEST_WORK_DIR");
+    if (dir.empty())
+        dir = "/tmp";
+    if (dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::wstring WorkDir()
+{
+    return WindowsPath(WorkDirUnix());
+}
+
+std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
+{
+    std::vector<Run> runs;
+    bool inRun = false;
+    for (size_t k = 0; k + 1 < s.size(); k += 2) {
+        const int left = s[k], right = s[k + 1];
+        if (std::abs(left) < 100 && std::abs(right) < 100) {
+            inRun = false;
+            continue;
+        }
+        const int low = Decode(left), high = Decode(right);
+        const std::uint32_t frame = static_cast<std::uint32_t>(high) * 3000 + static_cast<std::uint32_t>(low);
+        const int error = std::max(std::abs(left - PatternLeft(frame)), std::abs(right - PatternRight(frame)));
+        if (inRun && frame == runs.back().last + 1) {
+            runs.back().last = frame;
+            runs.back().maxError = std::max(runs.back().maxError, error);
+        } else {
+            runs.push_back({frame, frame, error});
+            inRun = true;
+        }
+    }
+    return runs;
+}
+
+std::string Describe(const std::vector<Run>& runs)
+{
+    std::string text;
+    for (const Run& r : runs)
+        text += "[" + std::to_string(r.first) + ".." + std::to_string(r.last) + " err " +
+                std::to_string(r.maxError) + "] ";
+    return text.empty() ? "silence" : text;
+}
+
+Recorder::Recorder(const std::string& sink)
+{
+    static int counter = 0;
+    const std::string name = "rec-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + ".raw";
+    unixPath_ = WorkDirUnix() + name;
+    path_ = WindowsPath(unixPath_);
+    for (const wchar_t* suffix : {L"", L".stop", L".done", L".pid", L".log"})
+        DeleteFileW((path_ + suffix).c_str());
+
+    // Wine starts a Unix program when asked to run one, but hands back no
+    // process handle: the script reports through files instead.
+    std::wstring command = L"/bin/sh " + Widen(Env("TEST_RECORDER")) + L" " + Widen(sink) + L" " + Widen(unixPath_);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return;
+    if (pi.hProcess)
+        CloseHandle(pi.hProcess);
+    if (pi.hThread)
+        CloseHandle(pi.hThread);
+    started_ = WaitFor([](const std::wstring& p) { return SizeOf(p) > 0; }, path_, 15000);
+}
+
+Recorder::~Recorder()
+{
+    if (!stopped_)
+        Stop();
+    for (const wchar_t* suffix : {L"", L".stop", L".done", L".pid", L".log"})
+        DeleteFileW((path_ + suffix).c_str());
+}
+
+std::vector<std::int16_t> Recorder::Stop()
+{
+    stopped_ = true;
+    WriteBytes(path_ + L".stop", {});
+    WaitFor(Exists, path_ + L".done", 10000);
+    std::vector<std::uint8_t> bytes;
+    ReadBytes(path_, bytes);
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+}  // namespace test

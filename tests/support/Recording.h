@@ -1,0 +1,48 @@
+#pragma once
+// Recording what reaches a PulseAudio sink, and reading it back as the
+// frames of the test pattern.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// The scratch folder of the tests, as a Windows path ending in a backslash.
+std::wstring WorkDir();
+// A Unix path of the scratch folder, for the Unix programs the tests start.
+std::string WorkDirUnix();
+
+// A stretch of recorded frames that were consecutive frames of the pattern.
+struct Run {
+    std::uint32_t first;  // pattern frame index of the stretch's first frame
+    std::uint32_t last;
+    int maxError;         // largest difference from the pattern, in steps
+};
+
+// Splits recorded s16 stereo samples at silence and at every jump of the
+// frame index.
+std::vector<Run> PatternRuns(const std::vector<std::int16_t>& samples);
+std::string Describe(const std::vector<Run>& runs);
+
+class Recorder {
+public:
+    // Records the monitor of the sink with this PulseAudio name.
+    explicit Recorder(const std::string& sink);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // True once samples are flowing.
+    bool Started() const { return started_; }
+    // Ends the recording and returns its samples.
+    std::vector<std::int16_t> Stop();
+
+private:
+    std::string unixPath_;
+    std::wstring path_;
+    bool started_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace test
