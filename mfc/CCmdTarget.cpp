@@ -1,0 +1,6 @@
+#include "CCmdTarget.h"
+
+bool CCmdTarget::ProcessWindowMessage(UINT, WPARAM, LPARAM, LRESULT&)
+{
+    return false;
+}

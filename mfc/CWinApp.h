@@ -1,0 +1,46 @@
+#pragma once
+// The application object: one global instance, made before WinMain, which
+// runs InitInstance and, if that asks for it, a message loop.
+
+#include "CCmdTarget.h"
+#include "CWnd.h"
+
+#include <string>
+
+// The help command (F1).
+inline constexpr UINT ID_HELP = 0xE146;
+
+// Restart-manager support: restart the program after a crash, hang or update.
+inline constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_RESTART = 0x01;
+
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(const wchar_t* lpszAppName = nullptr);
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // TRUE runs the message loop; FALSE ends the program at once.
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+
+    // The shared icon resource at the system's standard icon size.
+    HICON LoadIcon(UINT nIDResource) const;
+
+    // Remembers the key's name only: nothing is stored under it.
+    void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_pszRegistryKey = lpszRegistryKey; }
+
+    // The base answer to the help command; the programs ship no help file, so
+    // there is nothing to open.
+    void OnHelp() {}
+
+    HINSTANCE m_hInstance;
+    CWnd* m_pMainWnd = nullptr;
+    DWORD m_dwRestartManagerSupportFlags = 0;
+    std::wstring m_pszAppName;
+    std::wstring m_pszRegistryKey;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();

@@ -1,0 +1,16 @@
+#pragma once
+// A file dialog's filter, written as "Name|pattern|Name|pattern||", as the
+// pairs that the item dialog takes and as the classic dialog's double-zero list.
+
+#include <string>
+#include <vector>
+
+struct FileType {
+    std::wstring name;     // shown to the user, e.g. "Text files (*.txt)"
+    std::wstring pattern;  // e.g. "*.txt", several joined by ';'
+};
+
+std::vector<FileType> ParseFilter(const wchar_t* filter);
+
+// "Name\0pattern\0...\0\0", empty when there are no types.
+std::wstring ClassicFilter(const std::vector<FileType>& types);

@@ -1,0 +1,13 @@
+// The program's entry: everything happens in the global application object.
+
+#include "CWinApp.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    return app->Run();
+}
