@@ -1,0 +1,17 @@
+#pragma once
+// Owners of the Windows handles the framework creates.
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+struct ZniszczOkno {
+    void operator()(HWND okno) const { DestroyWindow(okno); }
+};
+using UchwytOkna = std::unique_ptr<std::remove_pointer_t<HWND>, ZniszczOkno>;
+
+struct UsunObiektGdi {
+    void operator()(HGDIOBJ obiekt) const { DeleteObject(obiekt); }
+};
+using UchwytCzcionki = std::unique_ptr<std::remove_pointer_t<HFONT>, UsunObiektGdi>;
