@@ -259,6 +259,7 @@ LRESULT TForm::Obsluz(HWND okno, UINT komunikat, WPARAM w, LPARAM l)
     case WM_CTLCOLORSTATIC: {
         const auto* k = Kontrolka(reinterpret_cast<HWND>(l));
         if (k && k->Color >= 0) {
+            SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
             SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(k->Color));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(k->Color));
         }
