@@ -13,11 +13,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     } catch (Exception& e) {
         Application->ShowException(&e);
     } catch (...) {
-        try {
-            throw Exception(L"");
-        } catch (Exception& e) {
-            Application->ShowException(&e);
-        }
+        Exception e(L"");
+        Application->ShowException(&e);
     }
     return 0;
 }

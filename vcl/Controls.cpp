@@ -77,6 +77,9 @@ bool TWinControl::CzytajWlasciwosc(const Wlasciwosc& w, const TMetodyFormularza&
         Font.Bold = Pogrubiona(w.wartosc);
     else
         return false;
+    // A font of its own no longer follows the parent's.
+    if (n.rfind(L"Font.", 0) == 0)
+        ParentFont = false;
     return true;
 }
 
@@ -95,7 +98,7 @@ void TWinControl::UtworzOkno(HWND rodzic, int id, HFONT czcionkaRodzica)
     ZarejestrujNadklase(p.klasa, p.klasaSystemowa);
     okno.reset(CreateWindowExW(p.stylRozszerzony, p.klasa, p.tekst.c_str(),
                                p.styl | WS_CHILD | WS_VISIBLE | WS_TABSTOP, Left, Top, Width,
-                               p.wysokosc, rodzic, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               WysokoscOkna(), rodzic, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr));
     if (!okno)
         throw Exception(L"Nie można utworzyć okna " + Name);

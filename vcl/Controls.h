@@ -40,14 +40,15 @@ public:
 
 protected:
     struct TParametryOkna {
-        const wchar_t* klasa;  // our superclass of a system control
-        const wchar_t* klasaSystemowa;
+        const wchar_t* klasa;
+        const wchar_t* klasaSystemowa;  // the control klasa is a superclass of
         DWORD styl;
         DWORD stylRozszerzony;
         String tekst;
-        int wysokosc;  // of the whole window, which may be more than Height
     };
     virtual TParametryOkna ParametryOkna() const = 0;
+    // The window may take more than Height, as a drop-down list does.
+    virtual int WysokoscOkna() const { return Height; }
 
     UchwytOkna okno;
 

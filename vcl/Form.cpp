@@ -70,10 +70,8 @@ TForm::TForm(TComponent* Owner, const String& klasa, std::initializer_list<TMeto
 
 TForm::~TForm()
 {
+    // The controls' windows go before the form's.
     ZniszczSkladniki();
-    // The window's last messages no longer reach a form being torn down.
-    SetWindowLongPtrW(okno.get(), GWLP_USERDATA, 0);
-    okno.reset();
 }
 
 void TForm::Wczytaj(const OpisObiektu& opis, const TMetodyFormularza& metody)
@@ -169,7 +167,7 @@ TWinControl::TParametryOkna TForm::ParametryOkna() const
 {
     const DWORD ramka = Sizeable ? WS_THICKFRAME : 0;
     return {klasa.c_str(), nullptr, WS_CAPTION | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BorderIcons | ramka,
-            0, Caption, ClientHeight};
+            0, Caption};
 }
 
 void TForm::UtworzOknoFormularza()

@@ -55,8 +55,13 @@ void TComboBox::UstawIndeks(const int& indeks)
 
 TWinControl::TParametryOkna TComboBox::ParametryOkna() const
 {
-    return {L"TComboBox", L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, L"",
-            Height + kWierszeListy * ItemHeight + 2};
+    return {L"TComboBox", L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, L""};
+}
+
+// The box keeps the height its font gives it; the rest is the opened list.
+int TComboBox::WysokoscOkna() const
+{
+    return Height + kWierszeListy * ItemHeight + 2;
 }
 
 bool TEdit::CzytajWlasciwosc(const Wlasciwosc& w, const TMetodyFormularza& metody)
@@ -83,7 +88,7 @@ void TEdit::UstawTekst(const String& tekst)
 TWinControl::TParametryOkna TEdit::ParametryOkna() const
 {
     return {L"TEdit", L"EDIT", static_cast<DWORD>(ES_AUTOHSCROLL | (ReadOnly ? ES_READONLY : 0)),
-            WS_EX_CLIENTEDGE, L"", Height};
+            WS_EX_CLIENTEDGE, L""};
 }
 
 bool TButton::CzytajWlasciwosc(const Wlasciwosc& w, const TMetodyFormularza& metody)
@@ -105,5 +110,5 @@ void TButton::Powiadomienie(WORD kod)
 
 TWinControl::TParametryOkna TButton::ParametryOkna() const
 {
-    return {L"TButton", L"BUTTON", BS_PUSHBUTTON, 0, Caption, Height};
+    return {L"TButton", L"BUTTON", BS_PUSHBUTTON, 0, Caption};
 }

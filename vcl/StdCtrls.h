@@ -40,6 +40,7 @@ public:
 
 protected:
     TParametryOkna ParametryOkna() const override;
+    int WysokoscOkna() const override;
 };
 
 class TEdit : public TWinControl {
