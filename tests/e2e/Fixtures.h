@@ -1,0 +1,69 @@
+#pragma once
+// What every end-to-end test needs: the files to load, the devices as
+// DirectSound reports them, and recordings of both sinks.
+
+#include "Outcome.h"
+#include "Recording.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The test command's two sinks.
+enum class Sink { Glosniki, Sluchawki };
+Sink OtherThan(Sink sink);
+const char* NameOf(Sink sink);
+// Where DirectSound lists the sink; Wine keeps the order of the prefix's
+// first enumeration, so it is looked up rather than assumed.
+int PositionOf(Sink sink);
+// Longer than any test plays, so that nothing ends on its own.
+constexpr std::uint32_t kPatternFrames = 44100 * 20;
+// A load needs this long before its first Play sends every frame.
+constexpr unsigned kSettleMs = 1000;
+// Long enough to hear, short enough to keep the suite quick.
+constexpr unsigned kPlayMs = 400;
+constexpr unsigned kQuietMs = 300;
+// The least a run must hold after kPlayMs of playing.
+constexpr std::uint32_t kLeastFrames = 44100 / 10;
+
+struct Files {
+    std::wstring pattern;   // canonical, the frame pattern
+    std::wstring polish;    // the same under a name with Polish letters
+    std::wstring mono;      // canonical header but one channel: refused
+    std::wstring notWav;    // text, not a RIFF file: refused
+};
+// Written once into the scratch folder.
+const Files& TestFiles();
+
+std::vector<std::wstring> DirectSoundDescriptions();
+
+// Both sinks recorded over the same stretch of time.
+class BothSinks {
+public:
+    BothSinks() : glosniki_("glosniki"), sluchawki_("sluchawki") {}
+    bool Started() const { return glosniki_.Started() && sluchawki_.Started(); }
+    // Ends both recordings after the tail DirectSound mixed ahead.
+    void Stop();
+    const std::vector<test::Run>& On(Sink sink) const { return sink == Sink::Glosniki ? glosnikiRuns_ : sluchawkiRuns_; }
+
+private:
+    test::Recorder glosniki_;
+    test::Recorder sluchawki_;
+    std::vector<test::Run> glosnikiRuns_;
+    std::vector<test::Run> sluchawkiRuns_;
+};
+
+::testing::AssertionResult Did(const driver::Outcome& outcome);
+::testing::AssertionResult Silent(const std::vector<test::Run>& runs);
+// Every recorded frame equals its frame of the file within one step.
+::testing::AssertionResult Exact(const std::vector<test::Run>& runs);
+
+// How each recorded run is expected to begin.
+enum class Begins { AtZero, WherePreviousEnded };
+::testing::AssertionResult RunsAre(const std::vector<test::Run>& runs, const std::vector<Begins>& expected);
+
+}  // namespace e2e

@@ -1,0 +1,65 @@
+#pragma once
+// One of the two players, started and driven through its window the way its
+// user would: both offer the same controls under different window classes.
+
+#include "FileDialog.h"
+#include "Outcome.h"
+#include "Process.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+enum class Program { Kestrum, Wavolet };
+enum class Control { Load, Play, Pause, Stop, Close };
+
+const char* NameOf(Program program);
+const char* NameOf(Control control);
+
+class Player {
+public:
+    explicit Player(Program program) : program_(program) {}
+
+    Program Kind() const { return program_; }
+    // Starts the program in the scratch folder and finds its controls.
+    driver::Outcome Start();
+    HWND Window() const { return window_; }
+    const driver::Process& Process() const { return process_; }
+
+    driver::Outcome ReadStatus(std::wstring& text) const;
+    driver::Outcome ReadDevices(std::vector<std::wstring>& items, int& selected) const;
+    driver::Outcome ChooseDevice(int index);
+    // A click on the control; Load only opens the file dialog.
+    driver::Outcome Press(Control control);
+    driver::Outcome OpenFileDialog(driver::FileDialog& dialog);
+    // Wczytaj, the full path typed into the dialog, OK; returns once the
+    // program has handled the file.
+    driver::Outcome Load(const std::wstring& path);
+    // Wczytaj, then Cancel in the dialog.
+    driver::Outcome CancelLoad();
+    driver::Outcome ClickCloseBox();
+    driver::Outcome PressKey(WORD virtualKey);
+    // The status line gets a click, and with it the keyboard focus.
+    driver::Outcome FocusStatus();
+    // True when the process ended within the time.
+    bool Exits(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
+
+private:
+    driver::Outcome FindControls();
+    HWND ControlWindow(Control control) const;
+
+    Program program_;
+    driver::Process process_;
+    HWND window_ = nullptr;
+    HWND combo_ = nullptr;
+    HWND status_ = nullptr;
+    HWND buttons_[5] = {};
+};
+
+// Where the program's executable was built, as a Windows path.
+std::wstring ExecutableOf(Program program);
+
+}  // namespace e2e

@@ -1,0 +1,332 @@
+// What both players do alike, run once against each.
+
+#include "Fixtures.h"
+#include "Player.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+const std::wstring kRefused = L"Inicjacja nie powiodła się!";
+
+class PlayerTest : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start"; }
+
+    std::wstring Status()
+    {
+        std::wstring text;
+        EXPECT_TRUE(Did(player_.ReadStatus(text)));
+        return text;
+    }
+
+    // Chooses the device, loads the file and lets the device settle.
+    void LoadOn(Sink sink, const std::wstring& path)
+    {
+        ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
+        ASSERT_TRUE(Did(player_.Load(path)));
+        ASSERT_EQ(driver::Utf8(Status()), driver::Utf8(path)) << "the status line should show the loaded path";
+        Sleep(kSettleMs);
+    }
+
+    void Press(Control control, unsigned thenWaitMs = 0)
+    {
+        ASSERT_TRUE(Did(player_.Press(control))) << "pressing '" << NameOf(control) << "'";
+        Sleep(thenWaitMs);
+    }
+
+    Player player_{GetParam()};
+};
+
+std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
+{
+    return NameOf(info.param);
+}
+
+TEST_P(PlayerTest, ListsTheDevicesAsDirectSoundEnumeratesThemWithTheFirstSelected)
+{
+    const std::vector<std::wstring> enumerated = DirectSoundDescriptions();
+    ASSERT_EQ(enumerated.size(), 4u) << "the test command's sound set-up differs";
+    EXPECT_EQ(driver::Utf8(enumerated[0]), "Primary Sound Driver");
+    EXPECT_EQ(driver::Utf8(enumerated[1]), "PulseAudio");
+    ASSERT_GE(PositionOf(Sink::Glosniki), 2);
+    ASSERT_GE(PositionOf(Sink::Sluchawki), 2);
+
+    std::vector<std::wstring> items;
+    int selected = -1;
+    ASSERT_TRUE(Did(player_.ReadDevices(items, selected)));
+    std::vector<std::string> shown, expected;
+    for (const std::wstring& item : items)
+        shown.push_back(driver::Utf8(item));
+    for (const std::wstring& description : enumerated)
+        expected.push_back(driver::Utf8(description));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(driver::Utf8(Status()), "") << "nothing should be in the status line at start";
+}
+
+TEST_P(PlayerTest, TransportBeforeAnyLoadChangesNothing)
+{
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    for (Control control : {Control::Play, Control::Pause, Control::Stop, Control::Play}) {
+        Press(control, 100);
+        EXPECT_EQ(driver::Utf8(Status()), "") << "after '" << NameOf(control) << "'";
+    }
+    sinks.Stop();
+    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    EXPECT_TRUE(player_.Process().Running());
+}
+
+TEST_P(PlayerTest, CancelledLoadBeforeAnyLoadChangesNothing)
+{
+    ASSERT_TRUE(Did(player_.CancelLoad()));
+    EXPECT_EQ(driver::Utf8(Status()), "");
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    sinks.Stop();
+    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+}
+
+// The text each transport press leaves in the status line: Kestrum never
+// changes it, Wavolet names what the command chose.
+struct StatusStep {
+    Control control;
+    const wchar_t* wavolet;
+};
+
+TEST_P(PlayerTest, StatusLineAtEachTransportStep)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
+    const StatusStep steps[] = {
+        {Control::Play, L"Odtwarzanie"},  {Control::Pause, L"Pauza"},      {Control::Pause, L"Odtwarzanie"},
+        {Control::Pause, L"Pauza"},       {Control::Play, L"Odtwarzanie"}, {Control::Play, L"Odtwarzanie"},
+        {Control::Stop, L"Zatrzymane"},   {Control::Stop, L"Zatrzymane"},  {Control::Pause, L"Pauza"},
+        {Control::Play, L"Odtwarzanie"},  {Control::Pause, L"Pauza"},      {Control::Stop, L"Zatrzymane"},
+        {Control::Play, L"Odtwarzanie"},
+    };
+    std::string sequence;
+    for (const StatusStep& step : steps) {
+        sequence += std::string(" ") + NameOf(step.control);
+        Press(step.control, 50);
+        const std::wstring expected = GetParam() == Program::Kestrum ? TestFiles().pattern : step.wavolet;
+        EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(expected)) << "after" << sequence;
+    }
+}
+
+// A transport sequence and the stretches of the file it must produce.
+struct SoundCase {
+    const char* name;
+    std::vector<Control> presses;
+    std::vector<Begins> runs;
+};
+
+const SoundCase kSoundCases[] = {
+    {"PlayPausePlayResumesAtTheNextFrame", {Control::Play, Control::Pause, Control::Play},
+     {Begins::AtZero, Begins::WherePreviousEnded}},
+    {"PlayPausePauseResumes", {Control::Play, Control::Pause, Control::Pause},
+     {Begins::AtZero, Begins::WherePreviousEnded}},
+    {"StopPlayRestartsAtFrameZero", {Control::Play, Control::Stop, Control::Play}, {Begins::AtZero, Begins::AtZero}},
+    {"PlayPlayRestartsAtFrameZero", {Control::Play, Control::Play}, {Begins::AtZero, Begins::AtZero}},
+    {"PauseStopPlayRestartsAtFrameZero", {Control::Play, Control::Pause, Control::Stop, Control::Play},
+     {Begins::AtZero, Begins::AtZero}},
+    {"PauseOnAStoppedSoundKeepsItStopped", {Control::Play, Control::Stop, Control::Pause, Control::Play},
+     {Begins::AtZero, Begins::AtZero}},
+    {"StopStopPlayRestartsAtFrameZero", {Control::Play, Control::Stop, Control::Stop, Control::Play},
+     {Begins::AtZero, Begins::AtZero}},
+};
+
+class SequenceTest : public ::testing::TestWithParam<std::tuple<Program, SoundCase>> {
+protected:
+    Player player_{std::get<0>(GetParam())};
+};
+
+TEST_P(SequenceTest, SoundOnTheChosenSink)
+{
+    const SoundCase& sound = std::get<1>(GetParam());
+    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
+    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    Sleep(kSettleMs);
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    std::string sequence;
+    for (Control control : sound.presses) {
+        sequence += std::string(" ") + NameOf(control);
+        ASSERT_TRUE(Did(player_.Press(control))) << "at" << sequence;
+        Sleep(kPlayMs);
+    }
+    ASSERT_TRUE(Did(player_.Press(Control::Stop)));
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), sound.runs)) << "after" << sequence;
+    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+}
+
+std::string SequenceName(const ::testing::TestParamInfo<std::tuple<Program, SoundCase>>& info)
+{
+    return std::string(NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SequenceTest,
+                         ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
+                                            ::testing::ValuesIn(kSoundCases)),
+                         SequenceName);
+
+class SinkTest : public ::testing::TestWithParam<std::tuple<Program, Sink>> {
+protected:
+    Player player_{std::get<0>(GetParam())};
+};
+
+TEST_P(SinkTest, SoundReachesTheChosenSinkAndOnlyIt)
+{
+    const Sink sink = std::get<1>(GetParam());
+    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
+    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    Sleep(kSettleMs);
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    ASSERT_TRUE(Did(player_.Press(Control::Play)));
+    Sleep(kPlayMs * 2);
+    ASSERT_TRUE(Did(player_.Press(Control::Stop)));
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(sink), {Begins::AtZero}));
+    EXPECT_TRUE(Silent(sinks.On(OtherThan(sink))));
+}
+
+std::string SinkName(const ::testing::TestParamInfo<std::tuple<Program, Sink>>& info)
+{
+    return std::string(NameOf(std::get<0>(info.param))) + (std::get<1>(info.param) == Sink::Glosniki ? "_Glosniki" : "_Sluchawki");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SinkTest,
+                         ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
+                                            ::testing::Values(Sink::Glosniki, Sink::Sluchawki)),
+                         SinkName);
+
+TEST_P(PlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
+{
+    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    Sleep(kSettleMs);
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop);
+    sinks.Stop();
+    const bool onGlosniki = !sinks.On(Sink::Glosniki).empty();
+    EXPECT_TRUE(RunsAre(sinks.On(onGlosniki ? Sink::Glosniki : Sink::Sluchawki), {Begins::AtZero}));
+    EXPECT_TRUE(Silent(sinks.On(onGlosniki ? Sink::Sluchawki : Sink::Glosniki)));
+}
+
+TEST_P(PlayerTest, AFileWithPolishLettersInItsNameLoadsAndPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().polish));
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop);
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero}));
+}
+
+TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
+{
+    for (const std::wstring& path : {TestFiles().mono, TestFiles().notWav}) {
+        SCOPED_TRACE(driver::Utf8(path));
+        ASSERT_TRUE(Did(player_.Load(path)));
+        EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(kRefused));
+    }
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    for (Control control : {Control::Play, Control::Pause, Control::Pause, Control::Stop, Control::Play})
+        Press(control, 100);
+    sinks.Stop();
+    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    ASSERT_TRUE(player_.Process().Running()) << "transport presses on a refused file ended the program";
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
+}
+
+TEST_P(PlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    const std::wstring before = Status();
+    ASSERT_TRUE(Did(player_.CancelLoad()));
+    EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(before));
+    Sleep(kQuietMs);
+    // The controls still drive the same sound.
+    Press(Control::Pause, kQuietMs);
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop);
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), {Begins::AtZero, Begins::WherePreviousEnded}));
+    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+}
+
+TEST_P(PlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
+    ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
+    {
+        BothSinks sinks;
+        ASSERT_TRUE(sinks.Started());
+        Press(Control::Play, kPlayMs);
+        Press(Control::Stop);
+        sinks.Stop();
+        EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), {Begins::AtZero})) << "the loaded sound should stay on its device";
+        EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    }
+    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    Sleep(kSettleMs);
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop);
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero})) << "the next load should use the new device";
+    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+}
+
+TEST_P(PlayerTest, LoadingAnotherFileStopsThePreviousSound)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
+    BothSinks sinks;
+    ASSERT_TRUE(sinks.Started());
+    Press(Control::Play, kPlayMs);
+    ASSERT_TRUE(Did(player_.Load(TestFiles().polish)));
+    EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(TestFiles().polish));
+    Sleep(kSettleMs);
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop);
+    sinks.Stop();
+    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero, Begins::AtZero}));
+}
+
+TEST_P(PlayerTest, ZamknijEndsTheProgramWhilePlaying)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
+    Press(Control::Play, kPlayMs);
+    ASSERT_TRUE(Did(player_.Press(Control::Close)));
+    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after 'Zamknij'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PlayerTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+
+}  // namespace
+
+}  // namespace e2e

@@ -1,0 +1,81 @@
+// What only Wavolet does: its newer file dialog, Enter and Esc, and a
+// registry key it names but never writes.
+
+#include "FileDialog.h"
+#include "Fixtures.h"
+#include "Player.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace e2e {
+
+namespace {
+
+const wchar_t kRegistryKey[] = L"Software\\Local AppWizard-Generated Applications";
+
+class WavoletTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start())); }
+    Player player_{Program::Wavolet};
+};
+
+TEST_F(WavoletTest, TheFileDialogIsTheNewerOne)
+{
+    driver::FileDialog dialog;
+    ASSERT_TRUE(Did(player_.OpenFileDialog(dialog)));
+    EXPECT_EQ(dialog.style, driver::FileDialogStyle::Item) << "Wine offers IFileOpenDialog, yet the classic one came";
+    EXPECT_TRUE(Did(driver::Cancel(dialog)));
+}
+
+TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnZamknij)
+{
+    ASSERT_TRUE(Did(player_.PressKey(VK_RETURN)));
+    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Enter";
+}
+
+TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnTheStatusLine)
+{
+    ASSERT_TRUE(Did(player_.FocusStatus()));
+    ASSERT_TRUE(Did(player_.PressKey(VK_RETURN)));
+    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Enter";
+}
+
+TEST_F(WavoletTest, EscEndsTheDialog)
+{
+    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    ASSERT_TRUE(Did(player_.Press(Control::Play)));
+    ASSERT_TRUE(Did(player_.PressKey(VK_ESCAPE)));
+    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Esc";
+}
+
+TEST(WavoletRegistryTest, NothingIsWrittenUnderItsRegistryKey)
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, kRegistryKey);
+    {
+        Player player{Program::Wavolet};
+        ASSERT_TRUE(Did(player.Start()));
+        ASSERT_TRUE(Did(player.ChooseDevice(PositionOf(Sink::Glosniki))));
+        ASSERT_TRUE(Did(player.Load(TestFiles().pattern)));
+        for (Control control : {Control::Play, Control::Pause, Control::Stop})
+            ASSERT_TRUE(Did(player.Press(control)));
+        ASSERT_TRUE(Did(player.Press(Control::Close)));
+        ASSERT_TRUE(player.Exits(10000));
+    }
+    HKEY key = nullptr;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kRegistryKey, 0, KEY_READ, &key);
+    if (opened == ERROR_SUCCESS) {
+        DWORD subkeys = 0, values = 0;
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
+                         nullptr, nullptr);
+        RegCloseKey(key);
+        ADD_FAILURE() << "HKCU\\" << driver::Utf8(kRegistryKey) << " was created, with " << subkeys
+                      << " subkey(s) and " << values << " value(s)";
+    }
+}
+
+}  // namespace
+
+}  // namespace e2e

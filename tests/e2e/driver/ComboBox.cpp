@@ -1,0 +1,103 @@
+#include "ComboBox.h"
+
+#include "Input.h"
+#include "Wait.h"
+#include "Windows.h"
+
+namespace driver {
+
+namespace {
+
+bool Dropped(HWND combo, bool& dropped)
+{
+    LRESULT state = 0;
+    if (!Ask(combo, CB_GETDROPPEDSTATE, 0, 0, state))
+        return false;
+    dropped = state != 0;
+    return true;
+}
+
+// The list of a dropped combo box is a window of its own, not always a child.
+HWND DroppedList(HWND combo)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(combo, &processId);
+    for (HWND list : TopLevelWindows(processId, L"ComboLBox"))
+        return list;
+    for (HWND list : Descendants(combo))
+        if (ClassOf(list) == L"ComboLBox" && IsWindowVisible(list))
+            return list;
+    return nullptr;
+}
+
+}  // namespace
+
+Outcome ReadItems(HWND combo, std::vector<std::wstring>& items)
+{
+    items.clear();
+    LRESULT count = 0;
+    if (!Ask(combo, CB_GETCOUNT, 0, 0, count) || count < 0)
+        return Outcome::Failed("combo box did not tell its item count");
+    for (int i = 0; i < count; ++i) {
+        LRESULT length = 0;
+        if (!Ask(combo, CB_GETLBTEXTLEN, i, 0, length) || length < 0)
+            return Outcome::Failed("combo box did not tell the length of item " + std::to_string(i));
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        LRESULT copied = 0;
+        if (!Ask(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&text[0]), copied) || copied < 0)
+            return Outcome::Failed("combo box did not give item " + std::to_string(i));
+        text.resize(static_cast<size_t>(copied));
+        items.push_back(text);
+    }
+    return Outcome::Ok();
+}
+
+Outcome ReadSelection(HWND combo, int& index)
+{
+    LRESULT selection = 0;
+    if (!Ask(combo, CB_GETCURSEL, 0, 0, selection))
+        return Outcome::Failed("combo box did not tell its selection");
+    index = static_cast<int>(selection);
+    return Outcome::Ok();
+}
+
+Outcome PickItem(HWND combo, int index)
+{
+    bool dropped = false;
+    if (Outcome down = ClickAt(CentreOf(combo), combo); !down)
+        return down;
+    if (!WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs))
+        return Outcome::Failed("the list did not drop down after a click on the combo box");
+    HWND list = nullptr;
+    if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs))
+        return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
+
+    LRESULT itemHeight = 0;
+    if (!Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0)
+        return Outcome::Failed("the dropped list did not tell its item height");
+    RECT client{};
+    GetClientRect(list, &client);
+    const LONG visible = static_cast<LONG>(client.bottom / itemHeight);
+    LRESULT topIndex = 0;
+    for (int turns = 0;; ++turns) {
+        if (!Ask(list, LB_GETTOPINDEX, 0, 0, topIndex))
+            return Outcome::Failed("the dropped list did not tell its first visible item");
+        if (index >= topIndex && index < topIndex + visible)
+            break;
+        // A short list shows only some items: the wheel brings the rest into view.
+        if (turns == 20)
+            return Outcome::Failed("item " + std::to_string(index) + " does not come into view in the dropped list");
+        if (Outcome wheel = TurnWheel(CentreOf(list), index < topIndex ? 1 : -1, list); !wheel)
+            return wheel;
+    }
+    const LONG y = static_cast<LONG>((index - topIndex) * itemHeight + itemHeight / 2);
+    POINT item{client.right / 2, y};
+    ClientToScreen(list, &item);
+    if (Outcome pick = ClickAt(item, combo); !pick)
+        return pick;
+    if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs))
+        return Outcome::Failed("the list stayed dropped down after a click on item " + std::to_string(index));
+    return Outcome::Ok();
+}
+
+}  // namespace driver

@@ -1,0 +1,19 @@
+#pragma once
+// A drop-down list in another process: its items, and a pick with the mouse.
+
+#include "Outcome.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace driver {
+
+Outcome ReadItems(HWND combo, std::vector<std::wstring>& items);
+Outcome ReadSelection(HWND combo, int& index);
+// Drops the list down with a click and clicks the item, so that the owner
+// gets CBN_SELCHANGE as from a user (CB_SETCURSEL would send nothing).
+Outcome PickItem(HWND combo, int index);
+
+}  // namespace driver

@@ -1,0 +1,82 @@
+#include "FileDialog.h"
+
+#include "Input.h"
+#include "Text.h"
+#include "Wait.h"
+#include "Windows.h"
+
+namespace driver {
+
+namespace {
+
+constexpr int kItemFileName = 1152;
+constexpr int kClassicFileNameCombo = 1148;
+
+bool FindFileNameField(HWND window, FileDialog& dialog)
+{
+    if (HWND edit = FindDescendantById(window, kItemFileName, L"Edit")) {
+        dialog = {window, edit, FileDialogStyle::Item};
+        return true;
+    }
+    if (HWND combo = FindDescendantById(window, kClassicFileNameCombo)) {
+        HWND edit = FindDescendant(combo, L"Edit");
+        dialog = {window, edit ? edit : combo, FileDialogStyle::Classic};
+        return true;
+    }
+    return false;
+}
+
+Outcome Press(const FileDialog& dialog, int id, const char* name)
+{
+    HWND button = GetDlgItem(dialog.window, id);
+    if (!button)
+        button = FindDescendantById(dialog.window, id, L"Button");
+    if (!button)
+        return Outcome::Failed(std::string("the file dialog has no ") + name + " button");
+    if (Outcome click = ClickButton(button); !click)
+        return click;
+    if (!WaitUntil([&] { return !IsWindow(dialog.window) || !IsWindowVisible(dialog.window); }, 10000))
+        return Outcome::Failed(std::string("the file dialog stayed open after ") + name);
+    return Outcome::Ok();
+}
+
+}  // namespace
+
+Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog)
+{
+    const bool found = WaitUntil(
+        [&] {
+            for (HWND w : TopLevelWindows(processId, L"#32770"))
+                if (w != mainWindow && FindFileNameField(w, dialog))
+                    return true;
+            return false;
+        },
+        timeoutMs, 20);
+    if (!found)
+        return Outcome::Failed("no file dialog with a file-name field appeared within " + std::to_string(timeoutMs) +
+                               " ms");
+    return Outcome::Ok();
+}
+
+Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path)
+{
+    LRESULT done = 0;
+    if (!Ask(dialog.fileName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), done) || !done)
+        return Outcome::Failed("the file-name field did not take the path");
+    std::wstring shown;
+    if (!ReadText(dialog.fileName, shown) || shown != path)
+        return Outcome::Failed("the file-name field shows '" + Utf8(shown) + "' instead of '" + Utf8(path) + "'");
+    return Outcome::Ok();
+}
+
+Outcome Confirm(const FileDialog& dialog)
+{
+    return Press(dialog, IDOK, "OK");
+}
+
+Outcome Cancel(const FileDialog& dialog)
+{
+    return Press(dialog, IDCANCEL, "Cancel");
+}
+
+}  // namespace driver

@@ -1,0 +1,30 @@
+#pragma once
+// The system's file-open dialog of another process: the classic
+// Explorer-style one and the newer item dialog are both #32770 windows with
+// OK as id 1 and Cancel as id 2; they differ in the file-name field.
+
+#include "Outcome.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace driver {
+
+enum class FileDialogStyle { Classic, Item };
+
+struct FileDialog {
+    HWND window = nullptr;
+    HWND fileName = nullptr;
+    FileDialogStyle style = FileDialogStyle::Classic;
+};
+
+// Waits for a file dialog of the process other than its main window.
+Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog);
+// Puts the full path into the file-name field and reads it back.
+Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path);
+// Clicks OK (id 1) or Cancel (id 2) and waits until the dialog is gone.
+Outcome Confirm(const FileDialog& dialog);
+Outcome Cancel(const FileDialog& dialog);
+
+}  // namespace driver

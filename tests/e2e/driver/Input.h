@@ -1,0 +1,29 @@
+#pragma once
+// The user's hands: real mouse and keyboard input through SendInput, so that
+// the program sees the same messages as from a person at the screen.
+
+#include "Outcome.h"
+
+#include <windows.h>
+
+namespace driver {
+
+Outcome MoveMouseTo(POINT screen);
+// A press and release of the left button where the mouse is now.
+Outcome MouseDown();
+Outcome MouseUp();
+// Moves there, presses and releases, then waits until the program under the
+// point has handled the click.
+Outcome ClickAt(POINT screen, HWND target);
+// Clicks a push button in its centre and returns once its BN_CLICKED
+// handler has run (or has entered a modal loop of its own).
+Outcome ClickButton(HWND button);
+
+// Notches of the mouse wheel there, away from the user when positive.
+Outcome TurnWheel(POINT screen, int notches, HWND target);
+
+Outcome PressKey(WORD virtualKey);
+// Makes the window the one that receives the keyboard.
+Outcome BringToFront(HWND window);
+
+}  // namespace driver
