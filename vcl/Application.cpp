@@ -80,10 +80,20 @@ void TApplication::Terminate()
     PostQuitMessage(0);
 }
 
-// The forms go with the application's window, which keeps the taskbar button.
+// The form goes with the application's window, which keeps the taskbar
+// button; not every system hides owned windows on its own.
 void TApplication::Minimize()
 {
     ShowWindow(Handle, SW_MINIMIZE);
+    if (MainForm)
+        ShowWindow(MainForm->Handle, SW_HIDE);
+}
+
+void TApplication::Restore()
+{
+    ShowWindow(Handle, SW_RESTORE);
+    if (MainForm)
+        MainForm->Show();
 }
 
 void TApplication::ShowException(Exception* E)
@@ -101,6 +111,12 @@ LRESULT CALLBACK TApplication::ProceduraOkna(HWND okno, UINT komunikat, WPARAM w
     case WM_CLOSE:
         if (forma) {
             SendMessageW(forma->Handle, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((w & 0xFFF0) == SC_RESTORE) {
+            Application->Restore();
             return 0;
         }
         break;

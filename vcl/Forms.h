@@ -81,6 +81,7 @@ public:
     void Run();
     void Terminate();
     void Minimize();
+    void Restore();
     void ShowException(Exception* E);
 
     HWND PobierzUchwyt() const { return okno.get(); }
