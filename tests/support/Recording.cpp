@@ -67,19 +67,14 @@ int Decode(int value)
 
 }  // namespace
 
-std::string WorkDirUnix()
+std::wstring WorkDir()
 {
     std::string dir = Env("TEST_WORK_DIR");
     if (dir.empty())
         dir = "/tmp";
     if (dir.back() != '/')
         dir += '/';
-    return dir;
-}
-
-std::wstring WorkDir()
-{
-    return WindowsPath(WorkDirUnix());
+    return WindowsPath(dir);
 }
 
 std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
@@ -109,42 +104,38 @@ std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
 std::string Describe(const std::vector<Run>& runs)
 {
     std::string text;
-    for (const Run& r : runs)
-        text += "[" + std::to_string(r.first) + ".." + std::to_string(r.last) + " err " +
-                std::to_string(r.maxError) + "] ";
+    const size_t shown = std::min<size_t>(runs.size(), 12);
+    for (size_t i = 0; i < shown; ++i)
+        text += "[" + std::to_string(runs[i].first) + ".." + std::to_string(runs[i].last) + " err " +
+                std::to_string(runs[i].maxError) + "] ";
+    if (shown < runs.size())
+        text += "and " + std::to_string(runs.size() - shown) + " more runs";
     return text.empty() ? "silence" : text;
 }
 
 Recorder::Recorder(const std::string& sink)
 {
     static int counter = 0;
-    const std::string name = "rec-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + ".raw";
-    unixPath_ = WorkDirUnix() + name;
-    path_ = WindowsPath(unixPath_);
-    for (const wchar_t* suffix : {L"", L".stop", L".done", L".pid", L".log"})
-        DeleteFileW((path_ + suffix).c_str());
-
-    // Wine starts a Unix program when asked to run one, but hands back no
-    // process handle: the script reports through files instead.
-    std::wstring command = L"/bin/sh " + Widen(Env("TEST_RECORDER")) + L" " + Widen(sink) + L" " + Widen(unixPath_);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    path_ = WorkDir() + L"rec-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+    Clean();
+    // The recorder service of the test command watches for this file.
+    std::vector<std::uint8_t> request(sink.begin(), sink.end());
+    if (!WriteBytes(path_ + L".start.tmp", request) || !MoveFileW((path_ + L".start.tmp").c_str(), (path_ + L".start").c_str()))
         return;
-    if (pi.hProcess)
-        CloseHandle(pi.hProcess);
-    if (pi.hThread)
-        CloseHandle(pi.hThread);
-    started_ = WaitFor([](const std::wstring& p) { return SizeOf(p) > 0; }, path_, 15000);
+    started_ = WaitFor([](const std::wstring& p) { return SizeOf(p) > 0; }, path_ + L".raw", 15000);
+}
+
+void Recorder::Clean()
+{
+    for (const wchar_t* suffix : {L".raw", L".start", L".start.tmp", L".stop", L".done", L".log"})
+        DeleteFileW((path_ + suffix).c_str());
 }
 
 Recorder::~Recorder()
 {
     if (!stopped_)
         Stop();
-    for (const wchar_t* suffix : {L"", L".stop", L".done", L".pid", L".log"})
-        DeleteFileW((path_ + suffix).c_str());
+    Clean();
 }
 
 std::vector<std::int16_t> Recorder::Stop()
@@ -153,7 +144,7 @@ std::vector<std::int16_t> Recorder::Stop()
     WriteBytes(path_ + L".stop", {});
     WaitFor(Exists, path_ + L".done", 10000);
     std::vector<std::uint8_t> bytes;
-    ReadBytes(path_, bytes);
+    ReadBytes(path_ + L".raw", bytes);
     std::vector<std::int16_t> samples(bytes.size() / 2);
     if (!samples.empty())
         std::memcpy(samples.data(), bytes.data(), samples.size() * 2);

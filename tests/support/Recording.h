@@ -10,8 +10,6 @@ namespace test {
 
 // The scratch folder of the tests, as a Windows path ending in a backslash.
 std::wstring WorkDir();
-// A Unix path of the scratch folder, for the Unix programs the tests start.
-std::string WorkDirUnix();
 
 // A stretch of recorded frames that were consecutive frames of the pattern.
 struct Run {
@@ -25,6 +23,7 @@ struct Run {
 std::vector<Run> PatternRuns(const std::vector<std::int16_t>& samples);
 std::string Describe(const std::vector<Run>& runs);
 
+// Recordings are made by the test command's recorder service, outside Wine.
 class Recorder {
 public:
     // Records the monitor of the sink with this PulseAudio name.
@@ -39,8 +38,9 @@ public:
     std::vector<std::int16_t> Stop();
 
 private:
-    std::string unixPath_;
-    std::wstring path_;
+    void Clean();
+
+    std::wstring path_;  // without suffix
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -1,0 +1,167 @@
+// The audio core on Wine's real DirectSound, heard at the PulseAudio null
+// sinks that the test command sets up.
+
+#include "Dzwiek.h"
+#include "Polecenia.h"
+#include "Recording.h"
+#include "UrzadzenieAudio.h"
+#include "WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using test::Recorder;
+using test::Run;
+
+constexpr std::uint32_t kRate = 44100;
+
+HWND HiddenWindow()
+{
+    static HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return window;
+}
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(WyliczUrzadzenia(devices)); }
+    void TearDown() override { DeleteFileW(file.c_str()); }
+
+    const UrzadzenieAudio* Device(const std::wstring& description)
+    {
+        for (const auto& d : devices)
+            if (d->opis == description)
+                return d.get();
+        return nullptr;
+    }
+
+    // Loads frames of the pattern onto the device, then lets DirectSound
+    // settle: a first Play right after the device opens may lose frames.
+    void Load(std::uint32_t frames, const UrzadzenieAudio& device)
+    {
+        file = test::WorkDir() + L"integration-" + std::to_wstring(GetCurrentProcessId()) + L".wav";
+        ASSERT_TRUE(test::WriteBytes(file, test::PatternWav(frames)));
+        sound = std::make_unique<Dzwiek>();
+        ASSERT_TRUE(sound->Inicjuj(HiddenWindow(), file, device));
+        Sleep(1000);
+    }
+
+    static DWORD Ms(std::uint32_t frames) { return frames * 1000 / kRate; }
+
+    UrzadzeniaAudio devices;
+    std::wstring file;
+    std::unique_ptr<Dzwiek> sound;
+};
+
+void ExpectExact(const std::vector<Run>& runs)
+{
+    for (const Run& r : runs)
+        EXPECT_LE(r.maxError, 1) << "samples changed on the way: " << test::Describe(runs);
+}
+
+BOOL CALLBACK Collect(LPGUID guid, LPCWSTR description, LPCWSTR, LPVOID context)
+{
+    static_cast<std::vector<std::pair<bool, std::wstring>>*>(context)->emplace_back(guid != nullptr, description);
+    return TRUE;
+}
+
+TEST_F(PlaybackTest, ListHoldsWhatDirectSoundReportsInItsOrder)
+{
+    std::vector<std::pair<bool, std::wstring>> reported;
+    ASSERT_EQ(DirectSoundEnumerateW(Collect, &reported), DS_OK);
+    std::vector<std::pair<bool, std::wstring>> listed;
+    for (const auto& d : devices)
+        listed.emplace_back(d->guid != nullptr, d->opis);
+    EXPECT_EQ(listed, reported);
+
+    // Wine reports the primary driver without a GUID, then one entry per sink.
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed[0], std::make_pair(false, std::wstring(L"Primary Sound Driver")));
+    for (const wchar_t* sink : {L"Głośniki testowe", L"Słuchawki testowe"})
+        EXPECT_NE(Device(sink), nullptr) << "no device described exactly as the sink";
+}
+
+TEST_F(PlaybackTest, FilePlaysSampleForSampleOnTheChosenSinkOnly)
+{
+    const UrzadzenieAudio* headphones = Device(L"Słuchawki testowe");
+    ASSERT_NE(headphones, nullptr);
+    const std::uint32_t frames = kRate * 6 / 10;
+    Recorder chosen("sluchawki"), other("glosniki");
+    ASSERT_TRUE(chosen.Started() && other.Started());
+    Load(frames, *headphones);
+
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(Ms(frames) + 400);
+
+    const auto heard = test::PatternRuns(chosen.Stop());
+    EXPECT_EQ(test::Describe(heard), "[0.." + std::to_string(frames - 1) + " err 0] ");
+    ExpectExact(heard);
+    EXPECT_EQ(test::Describe(test::PatternRuns(other.Stop())), "silence");
+}
+
+TEST_F(PlaybackTest, PlayAfterPauseContinuesAtTheNextFrame)
+{
+    const std::uint32_t frames = kRate * 2;
+    Recorder sink("glosniki");
+    ASSERT_TRUE(sink.Started());
+    Load(frames, *Device(L"Głośniki testowe"));
+
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(500);
+    PoleceniePauza(sound.get());
+    Sleep(300);
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(Ms(frames) + 400);
+
+    const auto runs = test::PatternRuns(sink.Stop());
+    ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
+    EXPECT_EQ(runs[0].first, 0u);
+    EXPECT_EQ(runs[1].first, runs[0].last + 1) << "the resumed sound must go on at the frame after the halt";
+    EXPECT_EQ(runs[1].last, frames - 1);
+    ExpectExact(runs);
+}
+
+TEST_F(PlaybackTest, PlayAfterStopStartsAgainAtFrameZero)
+{
+    const std::uint32_t frames = kRate;
+    Recorder sink("glosniki");
+    ASSERT_TRUE(sink.Started());
+    Load(frames, *Device(L"Głośniki testowe"));
+
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(400);
+    PolecenieZatrzymaj(sound.get());
+    Sleep(300);
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(Ms(frames) + 400);
+
+    const auto runs = test::PatternRuns(sink.Stop());
+    ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
+    EXPECT_EQ(runs[0].first, 0u);
+    EXPECT_GT(runs[0].last, 0u);
+    EXPECT_EQ(runs[1].first, 0u) << "Play after Stop must rewind";
+    EXPECT_EQ(runs[1].last, frames - 1);
+    ExpectExact(runs);
+}
+
+TEST_F(PlaybackTest, RecordWithoutGuidPlaysOnTheDefaultDevice)
+{
+    UrzadzenieAudio primary;
+    WybierzUrzadzenie(devices, 0, primary);
+    ASSERT_EQ(primary.guid, nullptr);
+    const std::uint32_t frames = kRate / 2;
+    // The test command makes this sink PulseAudio's default.
+    Recorder sink("glosniki");
+    ASSERT_TRUE(sink.Started());
+    Load(frames, primary);
+
+    PolecenieOdtwarzaj(sound.get());
+    Sleep(Ms(frames) + 400);
+
+    const auto runs = test::PatternRuns(sink.Stop());
+    EXPECT_EQ(test::Describe(runs), "[0.." + std::to_string(frames - 1) + " err 0] ");
+}
+
+}  // namespace
