@@ -1,0 +1,108 @@
+# Sourced by the repository's commands (./test and the others): installs what
+# is missing, builds, and brings up what the Windows programs need under Wine
+# on Linux: a Wine prefix inside the build tree, a PulseAudio daemon with two
+# null sinks, a virtual X display. session_stop ends what session_start began.
+
+session_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+session_build_dir=$session_root/build
+session_run=$session_build_dir/session
+session_pids=()
+
+# What the build and a headless session need on Debian 12.
+session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb xauth
+                  pulseaudio pulseaudio-utils)
+
+session_install() {
+    local missing=() p
+    for p in "${session_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Missing packages; run as root: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+session_build() {
+    (cd "$session_root" && cmake --preset win32 >/dev/null && cmake --build --preset win32 -j"$(nproc)" "$@")
+}
+
+session_stop() {
+    set +e
+    local pid
+    for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    [ -n "${session_wine_up:-}" ] && wineserver -k 2>/dev/null
+    [ -n "${session_pulse_up:-}" ] && [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
+    for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    session_pids=()
+    return 0
+}
+
+# Starts a process in the background and remembers it for session_stop.
+session_spawn() {
+    "$@" &
+    session_pids+=($!)
+}
+
+session_wine() {
+    export WINEPREFIX=$session_build_dir/wine-prefix WINEARCH=win32 WINEDEBUG=-all
+    # Without it Wine's pulse driver now and then underruns and drops ~10 ms.
+    export PULSE_LATENCY_MSEC=60
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1
+    fi
+    # Every stream redirected, so that Wine's background services never hold
+    # a pipe of the caller's open.
+    wineserver -p </dev/null >/dev/null 2>&1
+    session_wine_up=1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Without a window manager (Xvfb), unmanaged windows close at once; a crash
+# ends the process instead of waiting in a dialog.
+session_wine_headless() {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+}
+
+# Sound: a private PulseAudio daemon with two null sinks whose descriptions
+# need more than ASCII; the first is the default device.
+session_sound() {
+    export XDG_RUNTIME_DIR=$session_run/xdg
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    if [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
+        kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null && sleep 0.5
+    fi
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+        --load="module-null-sink sink_name=glosniki sink_properties='device.description=\"Głośniki testowe\"'" \
+        --load="module-null-sink sink_name=sluchawki sink_properties='device.description=\"Słuchawki testowe\"'" \
+        --load=module-native-protocol-unix --log-target=file:"$session_run/pulseaudio.log" 2>/dev/null
+    session_pulse_up=1
+    pactl set-default-sink glosniki
+}
+
+# A virtual display on a free number.
+session_display() {
+    mkdir -p "$session_run"
+    exec 3>"$session_run/display"
+    session_spawn Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$session_run/xvfb.log" 2>&1
+    exec 3>&-
+    local _
+    for _ in $(seq 100); do [ -s "$session_run/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(head -n1 "$session_run/display")
+}
+
+# Everything a headless run needs.
+session_start() {
+    mkdir -p "$session_run"
+    session_sound
+    session_display
+    session_wine
+    session_wine_headless
+}
