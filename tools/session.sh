@@ -5,7 +5,9 @@
 
 session_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 session_build_dir=$session_root/build
-session_run=$session_build_dir/session
+# Each command keeps its own session folder (prefix, sound, display), so that
+# two commands can run side by side.
+session_run=$session_build_dir/${SESSION_NAME:-session}
 session_pids=()
 
 # What the build and a headless session need on Debian 12.
@@ -51,7 +53,7 @@ session_spawn() {
 }
 
 session_wine() {
-    export WINEPREFIX=$session_build_dir/wine-prefix WINEARCH=win32 WINEDEBUG=-all
+    export WINEPREFIX=$session_run/wine-prefix WINEARCH=win32 WINEDEBUG=-all
     # Without it Wine's pulse driver now and then underruns and drops ~10 ms.
     export PULSE_LATENCY_MSEC=60
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
