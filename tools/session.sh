@@ -56,13 +56,15 @@ session_wine() {
     export WINEPREFIX=$session_run/wine-prefix WINEARCH=win32 WINEDEBUG=-all
     # Without it Wine's pulse driver now and then underruns and drops ~10 ms.
     export PULSE_LATENCY_MSEC=60
+    mkdir -p "$WINEPREFIX"
+    # Every stream redirected, so that Wine's background services never hold
+    # a pipe of the caller's open. A server already running for the prefix
+    # makes -p fail, which is fine.
+    wineserver -p </dev/null >/dev/null 2>&1 || true
+    session_wine_up=1
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1
     fi
-    # Every stream redirected, so that Wine's background services never hold
-    # a pipe of the caller's open.
-    wineserver -p </dev/null >/dev/null 2>&1
-    session_wine_up=1
     wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
