@@ -1,0 +1,124 @@
+#include "StartupBench.h"
+
+#include "Measure.h"
+
+#include <windows.h>
+
+namespace {
+
+constexpr DWORD kWindowTimeoutMs = 20000;
+constexpr DWORD kExitTimeoutMs = 10000;
+
+class Handle {
+public:
+    explicit Handle(HANDLE h = nullptr) : h_(h) {}
+    ~Handle()
+    {
+        if (h_)
+            CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE Get() const { return h_; }
+
+private:
+    HANDLE h_;
+};
+
+struct Search {
+    DWORD processId;
+    const StartedProgram* program;
+    HWND found;
+};
+
+BOOL CALLBACK CheckWindow(HWND window, LPARAM context)
+{
+    auto* search = reinterpret_cast<Search*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window))
+        return TRUE;
+    wchar_t text[256];
+    if (!GetClassNameW(window, text, 256) || search->program->windowClass != text)
+        return TRUE;
+    if (!search->program->caption.empty()) {
+        text[0] = 0;
+        GetWindowTextW(window, text, 256);
+        if (search->program->caption != text)
+            return TRUE;
+    }
+    search->found = window;
+    return FALSE;
+}
+
+HWND VisibleMainWindow(DWORD processId, const StartedProgram& program)
+{
+    Search search{processId, &program, nullptr};
+    EnumWindows(CheckWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring FolderOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+}
+
+// Milliseconds until the main window is visible, or a negative value.
+double StartOnce(const StartedProgram& program)
+{
+    std::wstring commandLine = L"\"" + program.exe + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    const Stopwatch clock;
+    if (!CreateProcessW(program.exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        FolderOf(program.exe).c_str(), &startup, &info))
+        return -1;
+    const Handle process(info.hProcess);
+    const Handle thread(info.hThread);
+
+    HWND window = nullptr;
+    double ms = -1;
+    while (!window && clock.Seconds() * 1000 < kWindowTimeoutMs &&
+           WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) {
+        window = VisibleMainWindow(info.dwProcessId, program);
+        if (window)
+            ms = clock.Seconds() * 1000;
+        else
+            Sleep(1);
+    }
+
+    if (window)
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.Get(), window ? kExitTimeoutMs : 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), kExitTimeoutMs);
+    }
+    return ms;
+}
+
+}  // namespace
+
+std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& programs, int rounds)
+{
+    for (const StartedProgram& p : programs)
+        StartOnce(p);
+
+    std::vector<std::vector<double>> times(programs.size());
+    std::vector<StartupFigures> figures(programs.size());
+    for (StartupFigures& f : figures)
+        f.measured = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const double ms = StartOnce(programs[i]);
+            if (ms < 0)
+                figures[i].measured = false;
+            else
+                times[i].push_back(ms);
+        }
+    }
+    for (size_t i = 0; i < programs.size(); ++i)
+        figures[i].medianMs = Median(times[i]);
+    return figures;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Time from starting a program to its main window being visible.
+
+#include <string>
+#include <vector>
+
+struct StartedProgram {
+    std::wstring name;
+    std::wstring exe;
+    std::wstring windowClass;
+    std::wstring caption;  // empty: any caption
+};
+
+struct StartupFigures {
+    bool measured = false;  // every start showed its window in time
+    double medianMs = 0;
+};
+
+// One unmeasured start of each program, then `rounds` rounds that start
+// each program once, in the order given. Every started program is closed
+// again (WM_CLOSE, then terminated if it does not end).
+std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& programs, int rounds);
