@@ -3,10 +3,6 @@
 #include "FormatOdtwarzania.h"
 #include "NaglowekWav.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
 using Microsoft::WRL::ComPtr;
 
 namespace {
@@ -39,6 +35,13 @@ public:
         return true;
     }
 
+    // True when the file is at least bajtow long.
+    bool MaPrzynajmniej(LONGLONG bajtow) const
+    {
+        LARGE_INTEGER rozmiar;
+        return GetFileSizeEx(uchwyt_, &rozmiar) && rozmiar.QuadPart >= bajtow;
+    }
+
     bool Przewin(LONGLONG pozycja)
     {
         LARGE_INTEGER p;
@@ -59,11 +62,6 @@ private:
     HANDLE uchwyt_;
 };
 
-struct Zwolnij {
-    void operator()(void* p) const { std::free(p); }
-};
-using Blok = std::unique_ptr<unsigned char, Zwolnij>;
-
 }  // namespace
 
 bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS, ComPtr<IDirectSoundBuffer8>& bufor)
@@ -78,6 +76,9 @@ bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS, ComPtr<IDire
 
     std::uint32_t n = 0;
     if (!SprawdzNaglowek(naglowek, n))
+        return false;
+    // A file holding less than its header claims gets no buffer at all.
+    if (!wav.MaPrzynajmniej(static_cast<LONGLONG>(kRozmiarNaglowka) + n))
         return false;
 
     WAVEFORMATEX format = FormatOdtwarzania();
@@ -101,20 +102,16 @@ bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS, ComPtr<IDire
     if (!wav.Przewin(kRozmiarNaglowka))
         return false;
 
-    Blok probki(static_cast<unsigned char*>(std::malloc(n)));
-    if (!probki)
-        return false;
-    if (!wav.Czytaj(probki.get(), n))
-        return false;
-    if (!wav.Zamknij())
-        return false;
-
     void* obszar = nullptr;
     DWORD dlugosc = 0;
     if (FAILED(bufor->Lock(0, n, &obszar, &dlugosc, nullptr, nullptr, 0)))
         return false;
+    // The samples go straight into the buffer, so the file is never held twice.
     // DirectSound hands out the whole buffer here; never write past what it gave.
-    std::memcpy(obszar, probki.get(), dlugosc < n ? dlugosc : n);
+    const bool przeczytane = wav.Czytaj(obszar, dlugosc < n ? dlugosc : n);
+    // Unlocked whatever the read did: a failed load leaves nothing locked.
     bufor->Unlock(obszar, dlugosc, nullptr, 0);
-    return true;
+    if (!przeczytane)
+        return false;
+    return wav.Zamknij();
 }

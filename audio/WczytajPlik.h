@@ -7,9 +7,10 @@
 
 #include <string>
 
-// Reads plik, checks its header, creates a secondary buffer of exactly the
-// data size on obiektDS, stores it in bufor and fills it with every sample
-// byte. False at the first failing step; a buffer already stored in bufor
-// stays there.
+// Reads plik, checks its header and that the file holds as much data as the
+// header claims, creates a secondary buffer of exactly the data size on
+// obiektDS, stores it in bufor and reads every sample byte straight into it.
+// False at the first failing step; a buffer already stored in bufor stays
+// there.
 bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS,
                  Microsoft::WRL::ComPtr<IDirectSoundBuffer8>& bufor);

@@ -89,7 +89,6 @@ std::vector<std::uint8_t> WithDataSize(std::uint32_t n)
 
 enum class Outcome {
     Refused,             // no DirectSound call at all
-    RefusedBufferKept,   // refused after the buffer was created and stored
     RefusedNoBuffer,     // DirectSound refused the buffer itself
     Loaded,
 };
@@ -132,10 +131,15 @@ const LoaderCase kCases[] = {
     {"empty_file", [] { return Truncated(0); }, Outcome::Refused},
     {"one_byte", [] { return Truncated(1); }, Outcome::Refused},
     {"43_bytes", [] { return Truncated(43); }, Outcome::Refused},
-    {"header_only", [] { return Truncated(44); }, Outcome::RefusedBufferKept},
-    {"ends_inside_data", [] { return Truncated(44 + kBytes / 2); }, Outcome::RefusedBufferKept},
+    // The file's length is checked against the data size before any buffer
+    // is made, so a file holding less than it claims creates nothing: no
+    // buffer is kept, none is locked. (The loader used to create and keep one
+    // and fail at the read.)
+    {"header_only", [] { return Truncated(44); }, Outcome::Refused},
+    {"ends_inside_data", [] { return Truncated(44 + kBytes / 2); }, Outcome::Refused},
+    {"ends_one_byte_short", [] { return Truncated(44 + kBytes - 1); }, Outcome::Refused},
+    {"data_size_max", [] { return WithDataSize(0xFFFFFFFF); }, Outcome::Refused},
     {"data_size_zero", [] { return WithDataSize(0); }, Outcome::RefusedNoBuffer},
-    {"data_size_max", [] { return WithDataSize(0xFFFFFFFF); }, Outcome::RefusedNoBuffer},
 };
 
 class LoaderTest : public ::testing::Test {
@@ -175,18 +179,14 @@ TEST_P(LoaderFileTest, TakesOnlyTheCanonicalLayout)
     const auto& calls = fake_ds::Calls();
     switch (c.outcome) {
     case Outcome::Refused:
-        EXPECT_TRUE(calls.empty()) << "DirectSound was called before the header was checked: " << calls[0];
+        EXPECT_TRUE(calls.empty()) << "DirectSound was called before the file was checked: " << calls[0];
         EXPECT_EQ(bufor, nullptr);
+        EXPECT_EQ(fake_ds::LastSecondaryBuffer(), nullptr) << "no buffer may be made, so none can stay locked";
         break;
     case Outcome::RefusedNoBuffer:
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].rfind("CreateSoundBuffer(", 0), 0u) << calls[0];
         EXPECT_EQ(bufor, nullptr);
-        break;
-    case Outcome::RefusedBufferKept:
-        ASSERT_NE(bufor, nullptr) << "the buffer stored before the failing step must stay";
-        EXPECT_FALSE(fake_ds::LastSecondaryBuffer()->locked);
-        EXPECT_EQ(calls.back(), "QueryInterface(IDirectSoundBuffer8)") << "nothing may be locked for a short file";
         break;
     case Outcome::Loaded: {
         ASSERT_NE(bufor, nullptr);
@@ -240,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(Steps, LoaderStepTest,
                          ::testing::Values(FailingStep{"CreateSoundBuffer", false}, FailingStep{"QueryInterface", false},
                                            FailingStep{"Lock", true}),
                          [](const ::testing::TestParamInfo<FailingStep>& info) { return std::string(info.param.call); });
+
+// The length check passed, but the read into the locked buffer fails, as it
+// would on a file that broke off while being read.
+TEST_F(LoaderTest, ReadFailingInsideTheDataStillUnlocks)
+{
+    const std::wstring path = folder.Write(L"a.wav", Canonical());
+    fake_ds::LockNextReadOnly();
+
+    EXPECT_FALSE(Load(path));
+
+    ASSERT_NE(bufor, nullptr) << "the buffer stored before the failing step must stay";
+    EXPECT_FALSE(fake_ds::LastSecondaryBuffer()->locked) << "a failed read must not leave the buffer locked";
+    ASSERT_FALSE(fake_ds::Calls().empty());
+    EXPECT_EQ(fake_ds::Calls().back(), "Unlock(400,second=none)");
+    EXPECT_TRUE(test::NobodyHoldsOpen(path));
+}
 
 TEST_F(LoaderTest, UnlockResultIsNotExamined)
 {

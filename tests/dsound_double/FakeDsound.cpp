@@ -12,6 +12,7 @@ struct World {
     std::vector<std::string> calls;
     std::map<std::string, int> failNext;
     int failNth = 0;
+    int readOnlyLocks = 0;
     std::optional<size_t> enumerationFailsAfter;
     std::vector<std::shared_ptr<BufferState>> buffers;
     std::vector<BufferState*> bufferViews;
@@ -65,6 +66,11 @@ std::string Format(const WAVEFORMATEX* f)
                   f->nAvgBytesPerSec, f->nBlockAlign, f->wBitsPerSample, f->cbSize);
     return text;
 }
+
+struct FreePages {
+    void operator()(void* p) const { VirtualFree(p, 0, MEM_RELEASE); }
+};
+using Pages = std::unique_ptr<void, FreePages>;
 
 class FakeBuffer : public IDirectSoundBuffer8 {
 public:
@@ -132,6 +138,11 @@ public:
             state_->memory.assign(state_->size, 0);
         state_->locked = true;
         *first = state_->memory.data();
+        if (W().readOnlyLocks > 0) {
+            --W().readOnlyLocks;
+            readOnly_.reset(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READONLY));
+            *first = readOnly_.get();
+        }
         *firstBytes = bytes;
         if (second)
             *second = nullptr;
@@ -183,9 +194,11 @@ public:
                                           (second || secondBytes ? "given" : "none"));
         if (FAILED(hr))
             return hr;
-        if (!state_->locked || first != state_->memory.data())
+        const void* handedOut = readOnly_ ? readOnly_.get() : state_->memory.data();
+        if (!state_->locked || first != handedOut)
             return DSERR_INVALIDPARAM;
         state_->locked = false;
+        readOnly_.reset();
         return DS_OK;
     }
     STDMETHOD(Restore)() override { return Unused("Restore"); }
@@ -196,6 +209,7 @@ public:
 
 private:
     std::shared_ptr<BufferState> state_;
+    Pages readOnly_;
     ULONG refs_ = 1;
 };
 
@@ -293,11 +307,13 @@ void ClearCalls()
     w.calls.clear();
     w.failNext.clear();
     w.failNth = 0;
+    w.readOnlyLocks = 0;
 }
 
 const std::vector<std::string>& Calls() { return W().calls; }
 void FailNext(const std::string& name) { ++W().failNext[name]; }
 void FailNth(int k) { W().failNth = k; }
+void LockNextReadOnly() { ++W().readOnlyLocks; }
 void FailEnumerationAfter(size_t devices) { W().enumerationFailsAfter = devices; }
 const std::vector<BufferState*>& Buffers() { return W().bufferViews; }
 int LiveObjects() { return W().live; }

@@ -46,6 +46,9 @@ const std::vector<std::string>& Calls();
 void FailNext(const std::string& name);
 // The k-th call from now on (1 = the next one) fails, whatever it is.
 void FailNth(int k);
+// The next Lock that succeeds hands out memory that cannot be written, so
+// that whatever fills the locked region fails there.
+void LockNextReadOnly();
 // Enumeration reports this many devices, then fails.
 void FailEnumerationAfter(size_t devices);
 
