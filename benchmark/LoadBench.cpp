@@ -62,16 +62,18 @@ struct Round {
     bool loaded;
 };
 
-Round RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window)
+void TimeRead(const std::wstring& path, std::uint32_t dataBytes, Round& r)
 {
-    Round r{};
-    {
-        PeakSampler memory;
-        const Stopwatch clock;
-        PlainRead(path, dataBytes + 44);
-        r.readSeconds = clock.Seconds();
-        r.readRise = memory.Stop();
-    }
+    PeakSampler memory;
+    const Stopwatch clock;
+    PlainRead(path, dataBytes + 44);
+    r.readSeconds = clock.Seconds();
+    r.readRise = memory.Stop();
+}
+
+// The sound is given up after the clock stops: only the load is timed.
+void TimeLoad(const std::wstring& path, HWND window, Round& r)
+{
     const UrzadzenieAudio defaultDevice;
     Dzwiek sound;
     PeakSampler memory;
@@ -79,6 +81,17 @@ Round RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window)
     r.loaded = sound.Inicjuj(window, path, defaultDevice);
     r.loadSeconds = clock.Seconds();
     r.loadRise = memory.Stop();
+}
+
+// Every other round loads first, so that neither side always follows the other.
+Round RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window, bool loadFirst)
+{
+    Round r{};
+    if (loadFirst)
+        TimeLoad(path, window, r);
+    TimeRead(path, dataBytes, r);
+    if (!loadFirst)
+        TimeLoad(path, window, r);
     return r;
 }
 
@@ -86,13 +99,13 @@ Round RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window)
 
 LoadFigures MeasureLoad(const std::wstring& path, std::uint32_t dataBytes, int rounds, HWND window)
 {
-    RunRound(path, dataBytes, window);
+    RunRound(path, dataBytes, window, false);
 
     std::vector<double> read, load, ratio, readMemory, loadMemory;
     bool loaded = true;
     const double megabytes = dataBytes / 1048576.0;
     for (int i = 0; i < rounds; ++i) {
-        const Round r = RunRound(path, dataBytes, window);
+        const Round r = RunRound(path, dataBytes, window, i % 2 == 1);
         loaded = loaded && r.loaded;
         read.push_back(megabytes / r.readSeconds);
         load.push_back(megabytes / r.loadSeconds);

@@ -16,6 +16,6 @@ struct LoadFigures {
 };
 
 // Runs one unmeasured round to warm the file cache and the sound system,
-// then `rounds` rounds of read-then-load. `window` is given to
-// SetCooperativeLevel.
+// then `rounds` rounds of a read and a load, alternating which goes first.
+// `window` is given to SetCooperativeLevel.
 LoadFigures MeasureLoad(const std::wstring& path, std::uint32_t dataBytes, int rounds, HWND window);

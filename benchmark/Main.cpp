@@ -27,7 +27,7 @@ constexpr double kStartupTarget = 1.2;
 
 struct Options {
     std::wstring work;
-    int rounds = 5;
+    int rounds = 7;
     int startupRounds = 10;
     std::wstring kestrum, wavolet, floor;
     bool load = true;
@@ -122,9 +122,10 @@ bool RunLoad(const Options& o)
 bool RunStartup(const Options& o)
 {
     const std::vector<StartedProgram> programs{
-        {L"MinimalWindow", o.floor, L"MinimalWindow", L""},
-        {L"Kestrum", o.kestrum, L"TForm1", L""},
-        {L"Wavolet", o.wavolet, L"#32770", L"Wavolet"},
+        {L"MinimalWindow", o.floor, L"", L"MinimalWindow", L"", false},
+        {L"Kestrum", o.kestrum, L"", L"TForm1", L"", true},
+        {L"Wavolet", o.wavolet, L"", L"#32770", L"Wavolet", true},
+        {L"floor+devices", o.floor, L"--devices", L"MinimalWindow", L"", false},
     };
     std::printf("Start-up: median of %d, ms from CreateProcess to the main window being visible\n\n",
                 o.startupRounds);
@@ -135,9 +136,10 @@ bool RunStartup(const Options& o)
         const double ratio = figures[i].medianMs / figures[0].medianMs;
         std::printf("%-14ls %10.1f %10.3f%s\n", programs[i].name.c_str(), figures[i].medianMs, ratio,
                     figures[i].measured ? "" : "  NO WINDOW");
-        pass = pass && figures[i].measured && ratio <= kStartupTarget;
+        if (programs[i].heldToTarget)
+            pass = pass && figures[i].measured && ratio <= kStartupTarget;
     }
-    std::printf("\nTarget: each / floor <= %.2f: %s\n", kStartupTarget, pass ? "met" : "MISSED");
+    std::printf("\nTarget: Kestrum and Wavolet / floor <= %.2f: %s\n", kStartupTarget, pass ? "met" : "MISSED");
     return pass;
 }
 

@@ -1,6 +1,11 @@
-// The floor of start-up: one top-level window and a message loop, nothing else.
+// The floor of start-up: one top-level window and a message loop, nothing
+// else. Started with --devices it first lists the sound devices as both
+// players do at start, to show what that listing costs.
 
 #include <windows.h>
+#include <dsound.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -13,10 +18,20 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
     return DefWindowProcW(window, message, w, l);
 }
 
+BOOL CALLBACK CountDevice(LPGUID, LPCWSTR, LPCWSTR, LPVOID context)
+{
+    ++*static_cast<int*>(context);
+    return TRUE;
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int show)
 {
+    int devices = 0;
+    if (std::wcsstr(commandLine, L"--devices"))
+        DirectSoundEnumerateW(CountDevice, &devices);
+
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;

@@ -67,7 +67,7 @@ std::wstring FolderOf(const std::wstring& path)
 // Milliseconds until the main window is visible, or a negative value.
 double StartOnce(const StartedProgram& program)
 {
-    std::wstring commandLine = L"\"" + program.exe + L"\"";
+    std::wstring commandLine = L"\"" + program.exe + L"\" " + program.arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

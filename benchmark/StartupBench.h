@@ -7,8 +7,10 @@
 struct StartedProgram {
     std::wstring name;
     std::wstring exe;
+    std::wstring arguments;
     std::wstring windowClass;
     std::wstring caption;  // empty: any caption
+    bool heldToTarget;     // false for a row that only explains the others
 };
 
 struct StartupFigures {
