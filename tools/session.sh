@@ -54,8 +54,10 @@ session_spawn() {
 
 session_wine() {
     export WINEPREFIX=$session_run/wine-prefix WINEARCH=win32 WINEDEBUG=-all
-    # Without it Wine's pulse driver now and then underruns and drops ~10 ms.
-    export PULSE_LATENCY_MSEC=60
+    # Wine's pulse driver underruns with short buffers and its DirectSound
+    # mixer then skips frames; at 60 ms that happens often while another
+    # process drives the player's window, at 120 ms not at all.
+    export PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-120}
     mkdir -p "$WINEPREFIX"
     # Every stream redirected, so that Wine's background services never hold
     # a pipe of the caller's open. A server already running for the prefix
