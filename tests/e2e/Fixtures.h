@@ -21,7 +21,7 @@ const char* NameOf(Sink sink);
 // first enumeration, so it is looked up rather than assumed.
 int PositionOf(Sink sink);
 // Longer than any test plays, so that nothing ends on its own.
-constexpr std::uint32_t kPatternFrames = 44100 * 20;
+constexpr std::uint32_t kPatternFrames = 44100 * 2;
 // A load needs this long before its first Play sends every frame.
 constexpr unsigned kSettleMs = 1000;
 // Long enough to hear, short enough to keep the suite quick.

@@ -20,7 +20,11 @@ const std::wstring kRefused = L"Inicjacja nie powiodła się!";
 
 class PlayerTest : public ::testing::TestWithParam<Program> {
 protected:
-    void SetUp() override { ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(sinks_.Started());
+        ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start";
+    }
 
     std::wstring Status()
     {
@@ -44,6 +48,9 @@ protected:
         Sleep(thenWaitMs);
     }
 
+    // Recording starts before the program opens a device: a recording that
+    // begins under a playing stream makes Wine's mixer drop frames.
+    BothSinks sinks_;
     Player player_{GetParam()};
 };
 
@@ -76,15 +83,13 @@ TEST_P(PlayerTest, ListsTheDevicesAsDirectSoundEnumeratesThemWithTheFirstSelecte
 
 TEST_P(PlayerTest, TransportBeforeAnyLoadChangesNothing)
 {
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     for (Control control : {Control::Play, Control::Pause, Control::Stop, Control::Play}) {
         Press(control, 100);
         EXPECT_EQ(driver::Utf8(Status()), "") << "after '" << NameOf(control) << "'";
     }
-    sinks.Stop();
-    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
-    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    sinks_.Stop();
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Sluchawki)));
     EXPECT_TRUE(player_.Process().Running());
 }
 
@@ -92,12 +97,10 @@ TEST_P(PlayerTest, CancelledLoadBeforeAnyLoadChangesNothing)
 {
     ASSERT_TRUE(Did(player_.CancelLoad()));
     EXPECT_EQ(driver::Utf8(Status()), "");
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
-    sinks.Stop();
-    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
-    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    sinks_.Stop();
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Sluchawki)));
 }
 
 // The text each transport press leaves in the status line: Kestrum never
@@ -150,18 +153,18 @@ const SoundCase kSoundCases[] = {
 
 class SequenceTest : public ::testing::TestWithParam<std::tuple<Program, SoundCase>> {
 protected:
+    BothSinks sinks_;
     Player player_{std::get<0>(GetParam())};
 };
 
 TEST_P(SequenceTest, SoundOnTheChosenSink)
 {
     const SoundCase& sound = std::get<1>(GetParam());
+    ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start()));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     std::string sequence;
     for (Control control : sound.presses) {
         sequence += std::string(" ") + NameOf(control);
@@ -169,9 +172,9 @@ TEST_P(SequenceTest, SoundOnTheChosenSink)
         Sleep(kPlayMs);
     }
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), sound.runs)) << "after" << sequence;
-    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Sluchawki), sound.runs)) << "after" << sequence;
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
 }
 
 std::string SequenceName(const ::testing::TestParamInfo<std::tuple<Program, SoundCase>>& info)
@@ -186,24 +189,24 @@ INSTANTIATE_TEST_SUITE_P(Players, SequenceTest,
 
 class SinkTest : public ::testing::TestWithParam<std::tuple<Program, Sink>> {
 protected:
+    BothSinks sinks_;
     Player player_{std::get<0>(GetParam())};
 };
 
 TEST_P(SinkTest, SoundReachesTheChosenSinkAndOnlyIt)
 {
     const Sink sink = std::get<1>(GetParam());
+    ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start()));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs * 2);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(sink), {Begins::AtZero}));
-    EXPECT_TRUE(Silent(sinks.On(OtherThan(sink))));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(sink), {Begins::AtZero}));
+    EXPECT_TRUE(Silent(sinks_.On(OtherThan(sink))));
 }
 
 std::string SinkName(const ::testing::TestParamInfo<std::tuple<Program, Sink>>& info)
@@ -220,25 +223,21 @@ TEST_P(PlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
 {
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
-    sinks.Stop();
-    const bool onGlosniki = !sinks.On(Sink::Glosniki).empty();
-    EXPECT_TRUE(RunsAre(sinks.On(onGlosniki ? Sink::Glosniki : Sink::Sluchawki), {Begins::AtZero}));
-    EXPECT_TRUE(Silent(sinks.On(onGlosniki ? Sink::Sluchawki : Sink::Glosniki)));
+    sinks_.Stop();
+    const bool onGlosniki = !sinks_.On(Sink::Glosniki).empty();
+    EXPECT_TRUE(RunsAre(sinks_.On(onGlosniki ? Sink::Glosniki : Sink::Sluchawki), {Begins::AtZero}));
+    EXPECT_TRUE(Silent(sinks_.On(onGlosniki ? Sink::Sluchawki : Sink::Glosniki)));
 }
 
 TEST_P(PlayerTest, AFileWithPolishLettersInItsNameLoadsAndPlays)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().polish));
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero}));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Glosniki), {Begins::AtZero}));
 }
 
 TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
@@ -248,13 +247,11 @@ TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
         ASSERT_TRUE(Did(player_.Load(path)));
         EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(kRefused));
     }
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     for (Control control : {Control::Play, Control::Pause, Control::Pause, Control::Stop, Control::Play})
         Press(control, 100);
-    sinks.Stop();
-    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
-    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    sinks_.Stop();
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Sluchawki)));
     ASSERT_TRUE(player_.Process().Running()) << "transport presses on a refused file ended the program";
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
 }
@@ -262,8 +259,6 @@ TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
 TEST_P(PlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
     const std::wstring before = Status();
     ASSERT_TRUE(Did(player_.CancelLoad()));
@@ -273,48 +268,37 @@ TEST_P(PlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
     Press(Control::Pause, kQuietMs);
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), {Begins::AtZero, Begins::WherePreviousEnded}));
-    EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Sluchawki), {Begins::AtZero, Begins::WherePreviousEnded}));
+    EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
 }
 
 TEST_P(PlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
-    {
-        BothSinks sinks;
-        ASSERT_TRUE(sinks.Started());
-        Press(Control::Play, kPlayMs);
-        Press(Control::Stop);
-        sinks.Stop();
-        EXPECT_TRUE(RunsAre(sinks.On(Sink::Sluchawki), {Begins::AtZero})) << "the loaded sound should stay on its device";
-        EXPECT_TRUE(Silent(sinks.On(Sink::Glosniki)));
-    }
+    Press(Control::Play, kPlayMs);
+    Press(Control::Stop, kQuietMs);
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero})) << "the next load should use the new device";
-    EXPECT_TRUE(Silent(sinks.On(Sink::Sluchawki)));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Sluchawki), {Begins::AtZero})) << "the loaded sound should stay on its device";
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Glosniki), {Begins::AtZero})) << "the next load should use the new device";
 }
 
 TEST_P(PlayerTest, LoadingAnotherFileStopsThePreviousSound)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
-    BothSinks sinks;
-    ASSERT_TRUE(sinks.Started());
     Press(Control::Play, kPlayMs);
     ASSERT_TRUE(Did(player_.Load(TestFiles().polish)));
     EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(TestFiles().polish));
     Sleep(kSettleMs);
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
-    sinks.Stop();
-    EXPECT_TRUE(RunsAre(sinks.On(Sink::Glosniki), {Begins::AtZero, Begins::AtZero}));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(Sink::Glosniki), {Begins::AtZero, Begins::AtZero}));
 }
 
 TEST_P(PlayerTest, ZamknijEndsTheProgramWhilePlaying)
