@@ -1,0 +1,231 @@
+#pragma once
+// The crafted files the robustness checks run through: the loader against
+// the DirectSound double, both players end to end, and the fuzzer's seeds.
+// Plain bytes and no Windows dependency, so the native fuzz build shares it.
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace malformed {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Expect { Plays, Refused };
+
+// How a row reaches the disk. Only Bytes rows are files of their own; the
+// others put the canonical file (or nothing) in an unusual state.
+enum class Kind {
+    Bytes,
+    Directory,  // a folder under the file's name
+    Missing,    // the path the user chose no longer exists
+    Locked,     // another process holds the file open without sharing
+};
+
+struct Row {
+    const char* name;
+    Expect expect;
+    const char* rule;  // why the loader decides as it does
+    // The file for these sample bytes (a whole number of frames).
+    Bytes (*make)(const Bytes& samples);
+    Kind kind = Kind::Bytes;
+};
+
+inline void Put16(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+inline void Put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, v >> 16);
+}
+
+inline std::uint32_t Get32(const Bytes& b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+inline void PutTag(Bytes& b, std::size_t at, const char (&tag)[5])
+{
+    std::memcpy(&b[at], tag, 4);
+}
+
+inline Bytes Join(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline Bytes Chunk(const char (&tag)[5], const Bytes& body)
+{
+    Bytes c(8);
+    PutTag(c, 0, tag);
+    Put32(c, 4, static_cast<std::uint32_t>(body.size()));
+    return Join(c, body);
+}
+
+// RIFF, WAVE, then a format chunk of fmtBytes (PCM stereo 44100 Hz 16-bit,
+// zero-padded beyond 16).
+inline Bytes RiffAndFormat(std::uint32_t fmtBytes, std::uint32_t riffBytes)
+{
+    Bytes fmt(fmtBytes, 0);
+    Put16(fmt, 0, 1);
+    Put16(fmt, 2, 2);
+    Put32(fmt, 4, 44100);
+    Put32(fmt, 8, 176400);
+    Put16(fmt, 12, 4);
+    Put16(fmt, 14, 16);
+    Bytes head(12);
+    PutTag(head, 0, "RIFF");
+    Put32(head, 4, riffBytes);
+    PutTag(head, 8, "WAVE");
+    return Join(head, Chunk("fmt ", fmt));
+}
+
+inline Bytes Canonical(const Bytes& samples)
+{
+    const auto n = static_cast<std::uint32_t>(samples.size());
+    return Join(RiffAndFormat(16, 36 + n), Chunk("data", samples));
+}
+
+inline Bytes With16(const Bytes& samples, std::size_t at, std::uint32_t v)
+{
+    Bytes f = Canonical(samples);
+    Put16(f, at, v);
+    return f;
+}
+
+inline Bytes With32(const Bytes& samples, std::size_t at, std::uint32_t v)
+{
+    Bytes f = Canonical(samples);
+    Put32(f, at, v);
+    return f;
+}
+
+inline Bytes WithTag(const Bytes& samples, std::size_t at, const char (&tag)[5])
+{
+    Bytes f = Canonical(samples);
+    PutTag(f, at, tag);
+    return f;
+}
+
+inline Bytes Cut(const Bytes& samples, std::size_t length)
+{
+    Bytes f = Canonical(samples);
+    f.resize(length);
+    return f;
+}
+
+// The data chunk claims n bytes; the file holds the samples as they are.
+inline Bytes DataSize(const Bytes& samples, std::uint32_t n)
+{
+    return With32(samples, 40, n);
+}
+
+// A chunk between the format chunk and the data chunk.
+inline Bytes ChunkBeforeData(const Bytes& samples, const Bytes& chunk)
+{
+    const auto n = static_cast<std::uint32_t>(samples.size());
+    const Bytes f = RiffAndFormat(16, static_cast<std::uint32_t>(36 + chunk.size() + n));
+    return Join(Join(f, chunk), Chunk("data", samples));
+}
+
+inline Bytes LongFormat(const Bytes& samples, std::uint32_t fmtBytes)
+{
+    const auto n = static_cast<std::uint32_t>(samples.size());
+    return Join(RiffAndFormat(fmtBytes, 20 + fmtBytes + n), Chunk("data", samples));
+}
+
+inline Bytes DataBeforeFormat(const Bytes& samples)
+{
+    const Bytes f = RiffAndFormat(16, 36 + static_cast<std::uint32_t>(samples.size()));
+    Bytes head(f.begin(), f.begin() + 12);
+    const Bytes fmt(f.begin() + 12, f.end());
+    return Join(Join(head, Chunk("data", samples)), fmt);
+}
+
+inline const std::vector<Row>& Rows()
+{
+    using S = const Bytes&;
+    static const std::vector<Row> rows = {
+        {"canonical", Expect::Plays, "the one accepted layout", [](S s) { return Canonical(s); }},
+        // Each header field wrong in turn.
+        {"riff_tag_rifx", Expect::Refused, "\"RIFF\" at 0",
+         [](S s) { return WithTag(s, 0, "RIFX"); }},
+        {"riff_size_zero", Expect::Plays, "the RIFF size is not examined", [](S s) { return With32(s, 4, 0); }},
+        {"riff_size_max", Expect::Plays, "the RIFF size is not examined",
+         [](S s) { return With32(s, 4, 0xFFFFFFFF); }},
+        {"wave_tag_avi", Expect::Refused, "\"WAVE\" at 8", [](S s) { return WithTag(s, 8, "AVI "); }},
+        {"fmt_tag_upper_case", Expect::Refused, "\"fmt \" at 12, compared byte for byte",
+         [](S s) { return WithTag(s, 12, "FMT "); }},
+        {"fmt_tag_no_blank", Expect::Refused, "\"fmt \" at 12, blank included",
+         [](S s) { return WithTag(s, 12, "fmt\0"); }},
+        {"fmt_size_field_18", Expect::Plays, "the format chunk size is not examined",
+         [](S s) { return With32(s, 16, 18); }},
+        {"fmt_size_field_zero", Expect::Plays, "the format chunk size is not examined",
+         [](S s) { return With32(s, 16, 0); }},
+        {"format_float", Expect::Refused, "format tag 1", [](S s) { return With16(s, 20, 3); }},
+        {"format_extensible", Expect::Refused, "format tag 1", [](S s) { return With16(s, 20, 0xFFFE); }},
+        {"format_zero", Expect::Refused, "format tag 1", [](S s) { return With16(s, 20, 0); }},
+        {"channels_one", Expect::Refused, "2 channels", [](S s) { return With16(s, 22, 1); }},
+        {"channels_zero", Expect::Refused, "2 channels", [](S s) { return With16(s, 22, 0); }},
+        {"channels_six", Expect::Refused, "2 channels", [](S s) { return With16(s, 22, 6); }},
+        {"rate_48000", Expect::Refused, "44100 samples per second", [](S s) { return With32(s, 24, 48000); }},
+        {"rate_22050", Expect::Refused, "44100 samples per second", [](S s) { return With32(s, 24, 22050); }},
+        {"rate_high_word", Expect::Refused, "44100 samples per second, all four bytes",
+         [](S s) { return With32(s, 24, 0x10000 + 44100); }},
+        {"byte_rate_zero", Expect::Plays, "bytes per second are not examined", [](S s) { return With32(s, 28, 0); }},
+        {"block_align_seven", Expect::Plays, "block align is not examined", [](S s) { return With16(s, 32, 7); }},
+        {"bits_8", Expect::Refused, "16 bits per sample", [](S s) { return With16(s, 34, 8); }},
+        {"bits_24", Expect::Refused, "16 bits per sample", [](S s) { return With16(s, 34, 24); }},
+        {"data_tag_upper_case", Expect::Refused, "\"data\" at 36", [](S s) { return WithTag(s, 36, "DATA"); }},
+        // Chunk orders the loader refuses.
+        {"list_chunk_before_data", Expect::Refused, "data directly after a 16-byte format chunk",
+         [](S s) { return ChunkBeforeData(s, Chunk("LIST", {'I', 'N', 'F', 'O'})); }},
+        {"fact_chunk_before_data", Expect::Refused, "data directly after a 16-byte format chunk",
+         [](S s) { return ChunkBeforeData(s, Chunk("fact", {0x10, 0, 0, 0})); }},
+        {"data_before_fmt", Expect::Refused, "\"fmt \" at 12", [](S s) { return DataBeforeFormat(s); }},
+        {"fmt_chunk_18_bytes", Expect::Refused, "a 16-byte format chunk", [](S s) { return LongFormat(s, 18); }},
+        {"fmt_chunk_40_bytes", Expect::Refused, "a 16-byte format chunk", [](S s) { return LongFormat(s, 40); }},
+        // Cut at each boundary.
+        {"empty", Expect::Refused, "a whole 44-byte header", [](S s) { return Cut(s, 0); }},
+        {"one_byte", Expect::Refused, "a whole 44-byte header", [](S s) { return Cut(s, 1); }},
+        {"43_bytes", Expect::Refused, "a whole 44-byte header", [](S s) { return Cut(s, 43); }},
+        {"header_only", Expect::Refused, "all n sample bytes present", [](S s) { return Cut(s, 44); }},
+        {"ends_inside_data", Expect::Refused, "all n sample bytes present",
+         [](S s) { return Cut(s, 44 + s.size() / 2); }},
+        {"ends_one_byte_short", Expect::Refused, "all n sample bytes present",
+         [](S s) { return Cut(s, 44 + s.size() - 1); }},
+        // Data sizes.
+        {"data_size_zero", Expect::Refused, "DirectSound makes no buffer of 0 bytes",
+         [](S s) { return DataSize(s, 0); }},
+        {"data_size_two", Expect::Refused, "DirectSound makes no buffer under 4 bytes",
+         [](S s) { return DataSize(s, 2); }},
+        {"data_size_odd", Expect::Plays, "any n DirectSound takes; the bytes after n are ignored",
+         [](S s) { return DataSize(s, static_cast<std::uint32_t>(s.size() - 3)); }},
+        {"data_size_not_whole_frames", Expect::Plays, "any n DirectSound takes; the bytes after n are ignored",
+         [](S s) { return DataSize(s, static_cast<std::uint32_t>(s.size() - 2)); }},
+        {"data_size_beyond_file", Expect::Refused, "all n sample bytes present",
+         [](S s) { return DataSize(s, static_cast<std::uint32_t>(s.size() + 4)); }},
+        {"data_size_max", Expect::Refused, "all n sample bytes present",
+         [](S s) { return DataSize(s, 0xFFFFFFFF); }},
+        // What follows the data.
+        {"list_chunk_after_data", Expect::Plays, "bytes after the data are ignored",
+         [](S s) { return Join(Canonical(s), Chunk("LIST", {'I', 'N', 'F', 'O'})); }},
+        {"garbage_after_data", Expect::Plays, "bytes after the data are ignored",
+         [](S s) { return Join(Canonical(s), {0xFF, 0x00, 0x7F, 0x80, 0x01}); }},
+        // The path itself.
+        {"directory", Expect::Refused, "the file opens for reading", [](S s) { return Canonical(s); },
+         Kind::Directory},
+        {"missing", Expect::Refused, "the file opens for reading", [](S s) { return Canonical(s); }, Kind::Missing},
+        {"locked", Expect::Refused, "the file opens for reading, shared", [](S s) { return Canonical(s); },
+         Kind::Locked},
+    };
+    return rows;
+}
+
+}  // namespace malformed
