@@ -1,4 +1,5 @@
 #include "FakeDsound.h"
+#include "FakeDsoundLog.h"
 
 #include <cstdio>
 #include <map>
@@ -18,6 +19,7 @@ struct World {
     std::vector<BufferState*> bufferViews;
     int live = 0;
     HWND cooperativeWindow = nullptr;
+    CallObserver observer = nullptr;
 };
 
 World& W()
@@ -40,6 +42,8 @@ HRESULT Record(const std::string& name, const std::string& args = "")
         if (--it->second == 0)
             w.failNext.erase(it);
     }
+    if (w.observer)
+        w.observer(w.calls.back(), fail);
     return fail ? DSERR_GENERIC : DS_OK;
 }
 
@@ -315,6 +319,7 @@ void FailNext(const std::string& name) { ++W().failNext[name]; }
 void FailNth(int k) { W().failNth = k; }
 void LockNextReadOnly() { ++W().readOnlyLocks; }
 void FailEnumerationAfter(size_t devices) { W().enumerationFailsAfter = devices; }
+void ObserveCalls(CallObserver observer) { W().observer = observer; }
 const std::vector<BufferState*>& Buffers() { return W().bufferViews; }
 int LiveObjects() { return W().live; }
 HWND LastCooperativeWindow() { return W().cooperativeWindow; }
