@@ -1,0 +1,104 @@
+#include "ProcessFigures.h"
+
+#include <psapi.h>
+#include <winternl.h>
+
+#include <string>
+#include <vector>
+
+namespace soak {
+
+namespace {
+
+class ProcessHandle {
+public:
+    explicit ProcessHandle(DWORD processId)
+        : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId))
+    {
+    }
+    ~ProcessHandle()
+    {
+        if (handle_)
+            CloseHandle(handle_);
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// SystemHandleInformation (16) as ntdll fills it: a count, then one entry
+// per open handle in the system.
+constexpr SYSTEM_INFORMATION_CLASS kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
+constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+
+struct HandleEntry {
+    ULONG ownerProcessId;
+    UCHAR objectType;
+    UCHAR flags;
+    USHORT value;
+    PVOID object;
+    ACCESS_MASK access;
+};
+
+struct HandleTable {
+    ULONG count;
+    HandleEntry entries[1];
+};
+
+using QuerySystemInformation = NTSTATUS(WINAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+
+bool CountInHandleTable(DWORD processId, DWORD& handles)
+{
+    const auto query = reinterpret_cast<QuerySystemInformation>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    if (!query)
+        return false;
+    std::vector<unsigned char> buffer(64 * 1024);
+    NTSTATUS status;
+    while ((status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr)) ==
+           kInfoLengthMismatch)
+        buffer.resize(buffer.size() * 2);
+    if (status < 0)
+        return false;
+    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
+    handles = 0;
+    for (ULONG i = 0; i < table->count; ++i)
+        if (table->entries[i].ownerProcessId == processId)
+            ++handles;
+    return true;
+}
+
+}  // namespace
+
+driver::Outcome Measure(DWORD processId, ProcessFigures& figures)
+{
+    const ProcessHandle process(processId);
+    if (!process.Get())
+        return driver::Outcome::Failed("OpenProcess failed with error " + std::to_string(GetLastError()));
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    memory.cb = sizeof memory;
+    if (!GetProcessMemoryInfo(process.Get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
+        return driver::Outcome::Failed("GetProcessMemoryInfo failed with error " + std::to_string(GetLastError()));
+    figures.privateBytes = memory.PrivateUsage;
+    figures.memoryField = "PrivateUsage";
+    if (figures.privateBytes == 0) {
+        figures.privateBytes = memory.PagefileUsage;
+        figures.memoryField = "PagefileUsage";
+    }
+    if (!GetProcessHandleCount(process.Get(), &figures.handles))
+        return driver::Outcome::Failed("GetProcessHandleCount failed with error " + std::to_string(GetLastError()));
+    figures.handleSource = "GetProcessHandleCount";
+    if (figures.handles == 0) {
+        // A running program holds at least its own thread and window station.
+        if (!CountInHandleTable(processId, figures.handles))
+            return driver::Outcome::Failed("neither GetProcessHandleCount nor the system's handle table counts handles");
+        figures.handleSource = "the system's handle table";
+    }
+    return driver::Outcome::Ok();
+}
+
+}  // namespace soak

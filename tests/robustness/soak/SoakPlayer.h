@@ -1,0 +1,45 @@
+#pragma once
+// One of the two players, started once and driven through its window for
+// the whole soak, with the quick hands.
+
+#include "CommandModel.h"
+#include "Outcome.h"
+#include "Process.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace soak {
+
+enum class Program { Kestrum, Wavolet };
+const char* NameOf(Program program);
+
+class SoakPlayer {
+public:
+    explicit SoakPlayer(Program program) : program_(program) {}
+
+    driver::Outcome Start();
+    DWORD ProcessId() const { return process_.Id(); }
+
+    driver::Outcome ReadStatus(std::wstring& text) const;
+    driver::Outcome ChooseDevice(int index);
+    // Wczytaj, the path typed into the file dialog, OK; returns once the
+    // program has handled the file.
+    driver::Outcome Load(const std::wstring& path);
+    // A click on the transport button; returns once the program has handled it.
+    driver::Outcome Click(Press press);
+
+private:
+    driver::Outcome FindControls();
+
+    Program program_;
+    driver::Process process_;
+    HWND window_ = nullptr;
+    HWND combo_ = nullptr;
+    HWND status_ = nullptr;
+    HWND load_ = nullptr;
+    HWND transport_[3] = {};
+};
+
+}  // namespace soak
