@@ -79,8 +79,9 @@ int PositionOf(Sink sink)
 void BothSinks::Stop()
 {
     Sleep(150);
-    glosnikiRuns_ = test::PatternRuns(glosniki_.Stop());
-    sluchawkiRuns_ = test::PatternRuns(sluchawki_.Stop());
+    const std::vector<std::vector<std::int16_t>> recorded = recording_.Stop();
+    glosnikiRuns_ = test::PatternRuns(recorded[0]);
+    sluchawkiRuns_ = test::PatternRuns(recorded[1]);
 }
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome)

@@ -4,6 +4,7 @@
 
 #include "Outcome.h"
 #include "Recording.h"
+#include "SinkRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,14 @@ std::vector<std::wstring> DirectSoundDescriptions();
 // Both sinks recorded over the same stretch of time.
 class BothSinks {
 public:
-    BothSinks() : glosniki_("glosniki"), sluchawki_("sluchawki") {}
-    bool Started() const { return glosniki_.Started() && sluchawki_.Started(); }
+    BothSinks() : recording_({"glosniki", "sluchawki"}) {}
+    bool Started() const { return recording_.Started(); }
     // Ends both recordings after the tail DirectSound mixed ahead.
     void Stop();
     const std::vector<test::Run>& On(Sink sink) const { return sink == Sink::Glosniki ? glosnikiRuns_ : sluchawkiRuns_; }
 
 private:
-    test::Recorder glosniki_;
-    test::Recorder sluchawki_;
+    SinkRecording recording_;
     std::vector<test::Run> glosnikiRuns_;
     std::vector<test::Run> sluchawkiRuns_;
 };

@@ -128,7 +128,8 @@ driver::Outcome Player::Press(Control control)
 {
     if (driver::Outcome clicked = driver::ClickButton(ControlWindow(control)); !clicked)
         return clicked;
-    if (IsWindow(window_) && !driver::Sync(window_))
+    // Zamknij may take the window away while it is being asked.
+    if (!driver::Sync(window_) && IsWindow(window_) && control != Control::Close)
         return driver::Outcome::Failed(std::string("no answer after '") + NameOf(control) + "'");
     return driver::Outcome::Ok();
 }

@@ -20,11 +20,7 @@ const std::wstring kRefused = L"Inicjacja nie powiodła się!";
 
 class PlayerTest : public ::testing::TestWithParam<Program> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sinks_.Started());
-        ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start";
-    }
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start"; }
 
     std::wstring Status()
     {
@@ -48,10 +44,20 @@ protected:
         Sleep(thenWaitMs);
     }
 
-    // Recording starts before the program opens a device: a recording that
-    // begins under a playing stream makes Wine's mixer drop frames.
-    BothSinks sinks_;
     Player player_{GetParam()};
+};
+
+// Both sinks are recorded from before the program opens a device: a
+// recording that begins under a playing stream makes Wine's mixer drop frames.
+class HeardPlayerTest : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sinks_.Started());
+        PlayerTest::SetUp();
+    }
+
+    BothSinks sinks_;
 };
 
 std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
@@ -81,7 +87,7 @@ TEST_P(PlayerTest, ListsTheDevicesAsDirectSoundEnumeratesThemWithTheFirstSelecte
     EXPECT_EQ(driver::Utf8(Status()), "") << "nothing should be in the status line at start";
 }
 
-TEST_P(PlayerTest, TransportBeforeAnyLoadChangesNothing)
+TEST_P(HeardPlayerTest, TransportBeforeAnyLoadChangesNothing)
 {
     for (Control control : {Control::Play, Control::Pause, Control::Stop, Control::Play}) {
         Press(control, 100);
@@ -93,7 +99,7 @@ TEST_P(PlayerTest, TransportBeforeAnyLoadChangesNothing)
     EXPECT_TRUE(player_.Process().Running());
 }
 
-TEST_P(PlayerTest, CancelledLoadBeforeAnyLoadChangesNothing)
+TEST_P(HeardPlayerTest, CancelledLoadBeforeAnyLoadChangesNothing)
 {
     ASSERT_TRUE(Did(player_.CancelLoad()));
     EXPECT_EQ(driver::Utf8(Status()), "");
@@ -219,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Players, SinkTest,
                                             ::testing::Values(Sink::Glosniki, Sink::Sluchawki)),
                          SinkName);
 
-TEST_P(PlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
+TEST_P(HeardPlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
 {
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
@@ -231,7 +237,7 @@ TEST_P(PlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
     EXPECT_TRUE(Silent(sinks_.On(onGlosniki ? Sink::Sluchawki : Sink::Glosniki)));
 }
 
-TEST_P(PlayerTest, AFileWithPolishLettersInItsNameLoadsAndPlays)
+TEST_P(HeardPlayerTest, AFileWithPolishLettersInItsNameLoadsAndPlays)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().polish));
     Press(Control::Play, kPlayMs);
@@ -240,7 +246,7 @@ TEST_P(PlayerTest, AFileWithPolishLettersInItsNameLoadsAndPlays)
     EXPECT_TRUE(RunsAre(sinks_.On(Sink::Glosniki), {Begins::AtZero}));
 }
 
-TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
+TEST_P(HeardPlayerTest, ARefusedFileEndsWithTheFailureMessageAndPlaysNothing)
 {
     for (const std::wstring& path : {TestFiles().mono, TestFiles().notWav}) {
         SCOPED_TRACE(driver::Utf8(path));
@@ -256,7 +262,7 @@ TEST_P(PlayerTest, ARefusedFileShowsThePathThenTheFailure)
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
 }
 
-TEST_P(PlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
+TEST_P(HeardPlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
     Press(Control::Play, kPlayMs);
@@ -273,7 +279,7 @@ TEST_P(PlayerTest, ACancelledLoadLeavesThePlayingSoundAlone)
     EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
 }
 
-TEST_P(PlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
+TEST_P(HeardPlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Sluchawki, TestFiles().pattern));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
@@ -288,7 +294,7 @@ TEST_P(PlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
     EXPECT_TRUE(RunsAre(sinks_.On(Sink::Glosniki), {Begins::AtZero})) << "the next load should use the new device";
 }
 
-TEST_P(PlayerTest, LoadingAnotherFileStopsThePreviousSound)
+TEST_P(HeardPlayerTest, LoadingAnotherFileStopsThePreviousSound)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
     Press(Control::Play, kPlayMs);
@@ -310,6 +316,7 @@ TEST_P(PlayerTest, ZamknijEndsTheProgramWhilePlaying)
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PlayerTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Players, HeardPlayerTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
 
 }  // namespace
 
