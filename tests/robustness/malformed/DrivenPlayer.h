@@ -1,0 +1,54 @@
+#pragma once
+// One of the two players driven through its window for a long run of loads:
+// the end-to-end suite's player, plus what a hostile file needs (a dialog
+// that may refuse to close, a program that may die or hang on the way).
+
+#include "FileDialog.h"
+#include "Outcome.h"
+#include "Process.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace malformed {
+
+enum class Program { Kestrum, Wavolet };
+enum class Control { Load, Play, Pause, Stop, Close };
+
+const char* NameOf(Program program);
+
+// What became of a path given to the file dialog.
+enum class Chosen {
+    Handled,     // the dialog closed and the program handled the file
+    DialogStays  // the dialog would not take it (it opened a folder instead)
+};
+
+class DrivenPlayer {
+public:
+    explicit DrivenPlayer(Program program) : program_(program) {}
+
+    driver::Outcome Start(const std::wstring& workDir);
+    driver::Outcome Status(std::wstring& text) const;
+    driver::Outcome Press(Control control);
+    // Wczytaj, the path typed into the file dialog, OK. A dialog that stays
+    // open is cancelled and reported as such.
+    driver::Outcome Load(const std::wstring& path, Chosen& chosen);
+    // Zamknij, and the process gone within the time.
+    driver::Outcome Close(DWORD timeoutMs);
+    bool Running() const { return process_.Running(); }
+    // True when the program's window handles messages.
+    bool Answers() const;
+
+private:
+    Program program_;
+    driver::Process process_;
+    HWND window_ = nullptr;
+    HWND status_ = nullptr;
+    HWND buttons_[5] = {};
+};
+
+// The executable as built, as a Windows path.
+std::wstring ExecutableOf(Program program);
+
+}  // namespace malformed

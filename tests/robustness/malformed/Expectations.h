@@ -1,0 +1,30 @@
+#pragma once
+// Checks shared by the end-to-end suites of this folder.
+
+#include "DrivenPlayer.h"
+#include "Recording.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace malformed {
+
+extern const wchar_t* const kRefused;
+
+::testing::AssertionResult Did(const driver::Outcome& outcome);
+::testing::AssertionResult StatusIs(const DrivenPlayer& player, const std::wstring& expected);
+
+// Play for a moment, then stop; Wavolet's status line must follow.
+void PlayBriefly(DrivenPlayer& player, Program program);
+
+// Each stretch heard is a run of the file's frames from frame 0, within one
+// step; there must be as many as there were plays.
+::testing::AssertionResult PlayedFromTheStart(const std::vector<test::Run>& runs, size_t plays);
+
+// A folder of the scratch folder, made empty.
+std::wstring FreshFolder(const std::wstring& name);
+void RemoveFolder(const std::wstring& folder);
+
+}  // namespace malformed
