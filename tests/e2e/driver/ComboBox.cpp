@@ -22,8 +22,9 @@ HWND DroppedList(HWND combo)
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(combo, &processId);
-    for (HWND list : TopLevelWindows(processId, L"ComboLBox"))
-        return list;
+    const std::vector<HWND> popups = TopLevelWindows(processId, L"ComboLBox");
+    if (!popups.empty())
+        return popups.front();
     for (HWND list : Descendants(combo))
         if (ClassOf(list) == L"ComboLBox" && IsWindowVisible(list))
             return list;

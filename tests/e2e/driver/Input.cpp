@@ -83,9 +83,9 @@ Outcome ClickAt(POINT screen, HWND target)
         return down;
     if (Outcome up = MouseUp(); !up)
         return up;
-    // Input is handled in order, so a message that comes back after the
-    // input was taken shows the click done; the program's thread is also
-    // free again, unless a handler sits in a modal loop.
+    // A sent message overtakes queued input, so the program first gets a
+    // moment to take the click; the answer then shows its thread free again.
+    // Callers that can see the click's effect wait for it as well.
     Sleep(50);
     if (IsWindow(target) && !Sync(target))
         return Outcome::Failed("no answer after a click on " + Describe(target));
