@@ -64,8 +64,9 @@ driver::Outcome DrivenPlayer::Start(const std::wstring& workDir)
         return driver::Outcome::Failed(std::string(NameOf(program_)) + " showed no main window within " +
                                        std::to_string(kStartMs) + " ms" +
                                        (process_.Running() ? "" : ", exit code " + std::to_string(process_.ExitCode())));
-    // Kestrum's window can show some seconds before it first answers.
-    if (!driver::Sync(window_, kStartMs))
+    // Kestrum's window can show some seconds before it first answers, and a
+    // window that does not answer yet counts as hung to a single Sync.
+    if (!driver::WaitUntil([&] { return driver::Sync(window_, 500); }, kStartMs, 100))
         return driver::Outcome::Failed(std::string(NameOf(program_)) + "'s main window does not answer");
     status_ = kestrum ? driver::FindDescendant(window_, L"TEdit") : driver::FindDescendantById(window_, 1001);
     for (int i = 0; i < 5; ++i) {
