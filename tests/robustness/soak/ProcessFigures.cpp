@@ -51,10 +51,20 @@ struct HandleTable {
 
 using QuerySystemInformation = NTSTATUS(WINAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
 
-bool CountInHandleTable(DWORD processId, DWORD& handles)
+using QueryObject = NTSTATUS(WINAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+constexpr OBJECT_INFORMATION_CLASS kObjectNameInformation = static_cast<OBJECT_INFORMATION_CLASS>(1);
+constexpr OBJECT_INFORMATION_CLASS kObjectTypeInformation = static_cast<OBJECT_INFORMATION_CLASS>(2);
+
+template <class Function>
+Function Ntdll(const char* name)
 {
-    const auto query = reinterpret_cast<QuerySystemInformation>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
+
+// The entries of the system's handle table that belong to the process.
+bool HandlesOf(DWORD processId, std::vector<HandleEntry>& handles)
+{
+    const auto query = Ntdll<QuerySystemInformation>("NtQuerySystemInformation");
     if (!query)
         return false;
     std::vector<unsigned char> buffer(64 * 1024);
@@ -65,11 +75,30 @@ bool CountInHandleTable(DWORD processId, DWORD& handles)
     if (status < 0)
         return false;
     const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    handles = 0;
+    handles.clear();
     for (ULONG i = 0; i < table->count; ++i)
         if (table->entries[i].ownerProcessId == processId)
-            ++handles;
+            handles.push_back(table->entries[i]);
     return true;
+}
+
+bool CountInHandleTable(DWORD processId, DWORD& count)
+{
+    std::vector<HandleEntry> handles;
+    if (!HandlesOf(processId, handles))
+        return false;
+    count = static_cast<DWORD>(handles.size());
+    return true;
+}
+
+// The UNICODE_STRING at the start of what NtQueryObject returns.
+std::wstring ObjectText(QueryObject query, HANDLE object, OBJECT_INFORMATION_CLASS what)
+{
+    std::vector<unsigned char> buffer(4096);
+    if (query(object, what, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr) < 0)
+        return L"?";
+    const auto* text = reinterpret_cast<const UNICODE_STRING*>(buffer.data());
+    return text->Buffer ? std::wstring(text->Buffer, text->Length / sizeof(wchar_t)) : L"";
 }
 
 }  // namespace
@@ -99,6 +128,35 @@ driver::Outcome Measure(DWORD processId, ProcessFigures& figures)
         figures.handleSource = "the system's handle table";
     }
     return driver::Outcome::Ok();
+}
+
+std::map<std::wstring, int> HandleKinds(DWORD processId)
+{
+    std::map<std::wstring, int> kinds;
+    std::vector<HandleEntry> handles;
+    const auto query = Ntdll<QueryObject>("NtQueryObject");
+    const HANDLE owner = OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId);
+    if (!query || !owner || !HandlesOf(processId, handles)) {
+        if (owner)
+            CloseHandle(owner);
+        return kinds;
+    }
+    for (const HandleEntry& entry : handles) {
+        HANDLE copy = nullptr;
+        if (!DuplicateHandle(owner, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entry.value)), GetCurrentProcess(),
+                             &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+            ++kinds[L"(not duplicable)"];
+            continue;
+        }
+        std::wstring kind = ObjectText(query, copy, kObjectTypeInformation);
+        const std::wstring name = ObjectText(query, copy, kObjectNameInformation);
+        if (!name.empty())
+            kind += L" " + name;
+        CloseHandle(copy);
+        ++kinds[kind];
+    }
+    CloseHandle(owner);
+    return kinds;
 }
 
 }  // namespace soak

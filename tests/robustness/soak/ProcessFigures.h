@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace soak {
 
@@ -23,5 +25,10 @@ struct ProcessFigures {
 };
 
 driver::Outcome Measure(DWORD processId, ProcessFigures& figures);
+
+// The process's handles by object type and, where the object has one, by
+// name ("File \\Device\\..."), from the system's handle table: what a
+// growing count is made of.
+std::map<std::wstring, int> HandleKinds(DWORD processId);
 
 }  // namespace soak

@@ -1,6 +1,5 @@
 #include "QuickHands.h"
 
-#include "Input.h"
 #include "Text.h"
 #include "Wait.h"
 #include "Windows.h"
@@ -43,18 +42,38 @@ HWND DroppedList(HWND combo)
     return nullptr;
 }
 
+// The absolute scale of SendInput: 0..65535 across the primary screen,
+// rounded up so that scaling back lands on the same pixel.
+LONG Normalised(LONG pixel, int screenSize)
+{
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
+}
+
+// A button change that carries its own position: Wine may still move the
+// cursor back to where X last saw it, and a press sent on its own would
+// then land there.
+driver::Outcome MouseAt(POINT where, DWORD button)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = Normalised(where.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = Normalised(where.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    if (SendInput(1, &input, sizeof input) != 1)
+        return driver::Outcome::Failed("SendInput refused a mouse event, error " + std::to_string(GetLastError()));
+    return driver::Outcome::Ok();
+}
+
 driver::Outcome PressAndRelease(POINT where)
 {
-    if (driver::Outcome moved = driver::MoveMouseTo(where); !moved)
-        return moved;
-    if (driver::Outcome down = driver::MouseDown(); !down)
+    if (driver::Outcome down = MouseAt(where, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
-    return driver::MouseUp();
+    return MouseAt(where, MOUSEEVENTF_LEFTUP);
 }
 
 driver::Outcome Wheel(POINT where, int notches)
 {
-    if (driver::Outcome moved = driver::MoveMouseTo(where); !moved)
+    if (driver::Outcome moved = MouseAt(where, 0); !moved)
         return moved;
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -92,13 +111,12 @@ driver::Outcome Click(HWND button)
         return driver::Outcome::Failed("no button to click");
     if (!IsWindowVisible(button) || !IsWindowEnabled(button))
         return driver::Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
-    if (driver::Outcome moved = driver::MoveMouseTo(driver::CentreOf(button)); !moved)
-        return moved;
-    if (driver::Outcome down = driver::MouseDown(); !down)
+    const POINT centre = driver::CentreOf(button);
+    if (driver::Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
     bool pushed = false;
     const bool pressed = driver::WaitUntil([&] { return Pushed(button, pushed) && pushed; }, driver::kAnswerMs, kPollMs);
-    if (driver::Outcome up = driver::MouseUp(); !up)
+    if (driver::Outcome up = MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
         return up;
     if (!pressed)
         return driver::Outcome::Failed("button " + Describe(button) + " did not go down under the mouse");

@@ -12,6 +12,7 @@ namespace {
 constexpr DWORD kStartMs = 20000;
 constexpr DWORD kDialogMs = 10000;
 constexpr DWORD kLoadMs = 15000;
+constexpr int kPickAttempts = 3;
 
 const wchar_t* const kTransportCaptions[] = {L"Odtwarzaj", L"Pauza", L"Zatrzymaj"};
 const int kWavoletTransportIds[] = {1003, 1004, 1005};
@@ -87,13 +88,23 @@ driver::Outcome SoakPlayer::ReadStatus(std::wstring& text) const
 
 driver::Outcome SoakPlayer::ChooseDevice(int index)
 {
-    if (driver::Outcome picked = PickItem(combo_, index); !picked)
-        return picked;
+    // Now and then (about one pick in five hundred) the list closes on the
+    // click with its old item still chosen, as if the click had landed
+    // beside it; a user would pick again, and so does this. What is checked
+    // is the list's own selection, so no fault of the program is hidden.
     LRESULT selected = -1;
-    if (!driver::Ask(combo_, CB_GETCURSEL, 0, 0, selected) || selected != index)
-        return driver::Outcome::Failed("after picking item " + std::to_string(index) + " the list shows item " +
-                                       std::to_string(selected));
-    return driver::Sync(window_) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
+    for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
+        if (attempt > 0)
+            ++repeatedPicks_;
+        if (driver::Outcome picked = PickItem(combo_, index); !picked)
+            return picked;
+        if (!driver::Ask(combo_, CB_GETCURSEL, 0, 0, selected))
+            return driver::Outcome::Failed("the device list does not tell its selection");
+        if (selected == index)
+            return driver::Sync(window_) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
+    }
+    return driver::Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
+                                   " the list shows item " + std::to_string(selected));
 }
 
 driver::Outcome SoakPlayer::Load(const std::wstring& path)

@@ -24,6 +24,8 @@ public:
 
     driver::Outcome ReadStatus(std::wstring& text) const;
     driver::Outcome ChooseDevice(int index);
+    // How often a pick had to be made again.
+    int RepeatedPicks() const { return repeatedPicks_; }
     // Wczytaj, the path typed into the file dialog, OK; returns once the
     // program has handled the file.
     driver::Outcome Load(const std::wstring& path);
@@ -40,6 +42,7 @@ private:
     HWND status_ = nullptr;
     HWND load_ = nullptr;
     HWND transport_[3] = {};
+    int repeatedPicks_ = 0;
 };
 
 }  // namespace soak

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ constexpr int kPresses = 10000;
 // of a load has run, and what stays allocated is what stays for good.
 constexpr int kSettledLoad = 10;
 constexpr double kMemoryTolerance = 0.05;
-// Wine's shell and file dialog open a few handles of their own lazily
-// (a watched folder, a registry key) and may keep them; a leak per load
-// would show as hundreds.
+// Room for a few handles that the system's libraries open once, on first
+// use, after the tenth load (none seen so far); a leak of one per load
+// shows as a thousand.
 constexpr DWORD kHandleSlack = 8;
 // 20 MiB of samples, two minutes of sound: no press sequence plays it out.
 constexpr std::uint32_t kFrames = 20u * 1024 * 1024 / 4;
@@ -134,6 +135,19 @@ double Mib(std::size_t bytes)
     return ::testing::AssertionSuccess();
 }
 
+// The kinds of handle that became more, with how many more.
+std::string Growth(const std::map<std::wstring, int>& before, const std::map<std::wstring, int>& after)
+{
+    std::string text;
+    for (const auto& [kind, count] : after) {
+        const auto was = before.find(kind);
+        const int grown = count - (was == before.end() ? 0 : was->second);
+        if (grown > 0)
+            text += driver::Utf8(kind) + " +" + std::to_string(grown) + "; ";
+    }
+    return text.empty() ? "no kind of handle grew" : text;
+}
+
 class Soak : public ::testing::TestWithParam<Program> {};
 
 TEST_P(Soak, LoadsThenRandomPresses)
@@ -151,6 +165,7 @@ TEST_P(Soak, LoadsThenRandomPresses)
     ASSERT_TRUE(Did(player.Start(), "start"));
     const DWORD pid = player.ProcessId();
     ProcessFigures settled, last;
+    std::map<std::wstring, int> settledKinds;
 
     const auto loadsBegin = std::chrono::steady_clock::now();
     const Sink* sink = nullptr;
@@ -166,6 +181,7 @@ TEST_P(Soak, LoadsThenRandomPresses)
         ASSERT_TRUE(Shows(player, program == Program::Wavolet ? L"Zatrzymane" : file, when + ", Zatrzymaj"));
         if (load == kSettledLoad) {
             ASSERT_TRUE(Did(Measure(pid, settled), when + ", measuring"));
+            settledKinds = HandleKinds(pid);
         }
     }
     ASSERT_TRUE(Did(Measure(pid, last), "after the last load, measuring"));
@@ -197,8 +213,8 @@ TEST_P(Soak, LoadsThenRandomPresses)
     }
     const double pressSeconds = Seconds(std::chrono::steady_clock::now() - pressesBegin);
 
-    std::printf("%s: %d loads in %.1f s (%.1f ms each), %d presses in %.1f s (%.2f ms each, %d listened to)\n",
-                NameOf(program), loads, loadSeconds, 1000 * loadSeconds / loads, presses, pressSeconds,
+    std::printf("%s: %d loads in %.1f s (%.1f ms each, %d device picks repeated), %d presses in %.1f s (%.2f ms each, %d listened to)\n",
+                NameOf(program), loads, loadSeconds, 1000 * loadSeconds / loads, player.RepeatedPicks(), presses, pressSeconds,
                 presses ? 1000 * pressSeconds / presses : 0.0, listens);
     std::printf("%s: private memory (%s) %.2f MiB after load %d, %.2f MiB after load %d (%+.2f %%)\n",
                 NameOf(program), last.memoryField, Mib(settled.privateBytes), kSettledLoad, Mib(last.privateBytes),
@@ -216,7 +232,8 @@ TEST_P(Soak, LoadsThenRandomPresses)
     EXPECT_GE(static_cast<double>(last.privateBytes), settledBytes * (1 - kMemoryTolerance))
         << "private memory shrank by more than 5 % between load " << kSettledLoad << " and load " << loads;
     EXPECT_LE(last.handles, settled.handles + kHandleSlack)
-        << "handles grew between load " << kSettledLoad << " and load " << loads;
+        << "handles grew between load " << kSettledLoad << " and load " << loads << ": "
+        << Growth(settledKinds, HandleKinds(pid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::Values(Program::Kestrum, Program::Wavolet),
