@@ -1,10 +1,13 @@
 #include "Fixtures.h"
 
+#include "HeardRuns.h"
 #include "Text.h"
 #include "WavFile.h"
 
 #include <windows.h>
 #include <dsound.h>
+
+#include <iostream>
 
 namespace e2e {
 
@@ -80,8 +83,13 @@ void BothSinks::Stop()
 {
     Sleep(150);
     const std::vector<std::vector<std::int16_t>> recorded = recording_.Stop();
-    glosnikiRuns_ = test::PatternRuns(recorded[0]);
-    sluchawkiRuns_ = test::PatternRuns(recorded[1]);
+    const Heard glosniki = HeardRuns(recorded[0]);
+    const Heard sluchawki = HeardRuns(recorded[1]);
+    glosnikiRuns_ = glosniki.runs;
+    sluchawkiRuns_ = sluchawki.runs;
+    if (glosniki.underruns + sluchawki.underruns > 0)
+        std::cout << "note: " << glosniki.underruns + sluchawki.underruns
+                  << " short underrun(s) of Wine's output bridged inside stretches of the file\n";
 }
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome)
