@@ -1,0 +1,214 @@
+// A whole session of each player (load, play, pause, stop, close) writes
+// nothing: the registry and the files of drive C: and of the test folder are
+// the same afterwards, and the loaded file is unchanged to the byte.
+
+#include "DrivenPlayer.h"
+#include "Expectations.h"
+#include "MalformedTable.h"
+#include "Text.h"
+#include "WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace malformed {
+
+namespace {
+
+using Snapshot = std::map<std::wstring, std::wstring>;
+
+std::wstring Hex(const BYTE* data, DWORD size)
+{
+    static const wchar_t digits[] = L"0123456789abcdef";
+    std::wstring text;
+    for (DWORD i = 0; i < size; ++i) {
+        text += digits[data[i] >> 4];
+        text += digits[data[i] & 15];
+    }
+    return text;
+}
+
+void TakeKey(HKEY parent, const std::wstring& name, Snapshot& into)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(parent, nullptr, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return;
+    into[name + L"\\"] = L"(key)";
+    std::vector<BYTE> data(1 << 16);
+    for (DWORD i = 0;; ++i) {
+        wchar_t value[16384];
+        DWORD valueLength = 16384, type = 0, size = static_cast<DWORD>(data.size());
+        const LONG got = RegEnumValueW(key, i, value, &valueLength, nullptr, &type, data.data(), &size);
+        if (got == ERROR_NO_MORE_ITEMS)
+            break;
+        if (got == ERROR_SUCCESS)
+            into[name + L"\\:" + value] = std::to_wstring(type) + L":" + Hex(data.data(), size);
+    }
+    for (DWORD i = 0;; ++i) {
+        wchar_t sub[256];
+        DWORD subLength = 256;
+        if (RegEnumKeyExW(key, i, sub, &subLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        HKEY child = nullptr;
+        if (RegOpenKeyExW(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
+            TakeKey(child, name + L"\\" + sub, into);
+            RegCloseKey(child);
+        }
+    }
+    RegCloseKey(key);
+}
+
+void TakeFiles(const std::wstring& folder, Snapshot& into)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        // Wine links the user's folders to the Unix home folder: not the
+        // prefix's drive, and possibly the whole machine.
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            into[folder + name + L"\\"] = L"(link)";
+        } else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            into[folder + name + L"\\"] = L"(folder)";
+            TakeFiles(folder + name + L"\\", into);
+        } else {
+            const unsigned long long size = (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+            const unsigned long long written = (static_cast<unsigned long long>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                                               found.ftLastWriteTime.dwLowDateTime;
+            into[folder + name] = std::to_wstring(size) + L" bytes, written " + std::to_wstring(written);
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+struct State {
+    Snapshot registry;
+    Snapshot files;
+};
+
+State Take(const std::wstring& testFolder)
+{
+    State s;
+    TakeKey(HKEY_CURRENT_USER, L"HKCU", s.registry);
+    TakeKey(HKEY_LOCAL_MACHINE, L"HKLM", s.registry);
+    TakeFiles(L"C:\\", s.files);
+    TakeFiles(testFolder, s.files);
+    return s;
+}
+
+// Wine's own bookkeeping, written whatever program runs: services.exe counts
+// the services it starts in ServiceCurrent, and Wine's display driver
+// registers the display adapters of each new desktop session under Video.
+const wchar_t* const kWineOwn[] = {
+    L"HKLM\\System\\CurrentControlSet\\Control\\ServiceCurrent\\",
+    L"HKLM\\System\\CurrentControlSet\\Control\\Video\\",
+};
+
+// The system's file dialog may remember recent files here: the system's
+// doing, shown but not held against the program.
+const wchar_t* const kFileDialogOwn = L"\\Explorer\\ComDlg32\\";
+
+bool WineOwn(const std::wstring& name)
+{
+    for (const wchar_t* prefix : kWineOwn)
+        if (name.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+// Every entry added, removed or changed, one a line; the file dialog's own
+// entries go to dialogLines.
+std::vector<std::string> Changes(const Snapshot& before, const Snapshot& after,
+                                 std::vector<std::string>& dialogLines)
+{
+    std::vector<std::string> all;
+    for (const auto& [name, value] : after) {
+        const auto old = before.find(name);
+        if (old == before.end())
+            all.push_back("added   " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
+        else if (old->second != value)
+            all.push_back("changed " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
+    }
+    for (const auto& [name, value] : before)
+        if (after.find(name) == after.end())
+            all.push_back("removed " + driver::Utf8(name));
+    std::vector<std::string> lines;
+    for (const std::string& line : all) {
+        const std::wstring name = driver::Wide(line.substr(8, line.find(" = ") - 8));
+        if (WineOwn(name))
+            continue;
+        (name.find(kFileDialogOwn) != std::wstring::npos ? dialogLines : lines).push_back(line);
+    }
+    return lines;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::ostringstream text;
+    for (const std::string& line : lines)
+        text << "  " << line << "\n";
+    return text.str();
+}
+
+class NoTraceTest : public ::testing::TestWithParam<Program> {};
+
+TEST_P(NoTraceTest, ASessionWritesNothing)
+{
+    const Program program = GetParam();
+    const std::wstring folder = FreshFolder(std::wstring(L"robust-trace-") + driver::Wide(NameOf(program)));
+    const Bytes file = Canonical(test::PatternSamples(44100));
+    const std::wstring path = folder + L"ślad.wav";
+    ASSERT_TRUE(test::WriteBytes(path, file));
+
+    const State before = Take(folder);
+    {
+        DrivenPlayer player(program);
+        ASSERT_TRUE(Did(player.Start(folder)));
+        Chosen chosen = Chosen::Handled;
+        ASSERT_TRUE(Did(player.Load(path, chosen)));
+        ASSERT_TRUE(StatusIs(player, path));
+        for (Control control : {Control::Play, Control::Pause, Control::Stop})
+            ASSERT_TRUE(Did(player.Press(control)));
+        ASSERT_TRUE(Did(player.Close(10000)));
+    }
+    const State after = Take(folder);
+
+    std::vector<std::string> dialog;
+    const std::vector<std::string> registry = Changes(before.registry, after.registry, dialog);
+    const std::vector<std::string> files = Changes(before.files, after.files, dialog);
+    if (!dialog.empty())
+        std::cout << NameOf(program) << ": the system's file dialog wrote:\n" << Lines(dialog);
+    HKEY wizard = nullptr;
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Local AppWizard-Generated Applications", 0, KEY_READ,
+                            &wizard),
+              ERROR_SUCCESS)
+        << "the class library's registry key exists";
+    if (wizard)
+        RegCloseKey(wizard);
+    std::cout << NameOf(program) << ": registry " << before.registry.size() << " entries, files " << before.files.size()
+              << " entries\n";
+    EXPECT_TRUE(registry.empty()) << "the registry changed:\n" << Lines(registry);
+    EXPECT_TRUE(files.empty()) << "files changed:\n" << Lines(files);
+    Bytes now;
+    ASSERT_TRUE(test::ReadBytes(path, now));
+    EXPECT_TRUE(now == file) << "the loaded file changed";
+    RemoveFolder(folder);
+}
+
+std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
+{
+    return NameOf(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, NoTraceTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+
+}  // namespace
+
+}  // namespace malformed
