@@ -60,13 +60,18 @@ session_wine() {
     export PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-120}
     mkdir -p "$WINEPREFIX"
     # Every stream redirected, so that Wine's background services never hold
-    # a pipe of the caller's open. A server already running for the prefix
-    # makes -p fail, which is fine.
-    wineserver -p </dev/null >/dev/null 2>&1 || true
+    # a pipe of the caller's open.
     session_wine_up=1
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        # The new prefix's services are left to end before the persistent
+        # server starts: a second services.exe, started while the first
+        # was still coming up, made every later program wait seconds for
+        # its first window.
         WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1
+        wineserver -w
     fi
+    # A server already running for the prefix makes -p fail, which is fine.
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
