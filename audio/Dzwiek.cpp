@@ -17,6 +17,7 @@ bool Dzwiek::Inicjuj(HWND okno, const std::wstring& plik, const UrzadzenieAudio&
         return false;
     pauza = false;
     zatrzymany = false;
+    zaladowany_ = true;
     return true;
 }
 

@@ -29,12 +29,16 @@ public:
     bool Pauzuj();
     bool Zatrzymaj();
 
-    // Without a buffer (a failed load) every operation above is refused.
-    bool Zaladowany() const { return bufor != nullptr; }
+    // Until Inicjuj has succeeded every operation above is refused: a load
+    // that failed after the buffer was made leaves it unfilled or half filled.
+    bool Zaladowany() const { return zaladowany_; }
 
     bool pauza = false;
     bool zatrzymany = false;
     Microsoft::WRL::ComPtr<IDirectSound8> obiektDS;
     Microsoft::WRL::ComPtr<IDirectSoundBuffer> buforGlowny;
     Microsoft::WRL::ComPtr<IDirectSoundBuffer8> bufor;
+
+private:
+    bool zaladowany_ = false;
 };

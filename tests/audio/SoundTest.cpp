@@ -111,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(Steps, SoundOpenTest,
                                            OpenStep{"SetFormat", true, true}),
                          [](const ::testing::TestParamInfo<OpenStep>& info) { return std::string(info.param.call); });
 
+TEST_F(SoundTest, BufferOfAFailedLoadIsNeverPlayed)
+{
+    // The buffer stays with the sound, but it holds no file: the controls
+    // must not play silence or half a file after the failure was shown.
+    for (const char* step : {"Lock", "Unlock"}) {
+        SCOPED_TRACE(step);
+        sound = std::make_unique<Dzwiek>();
+        fake_ds::FailNext(step);
+        const bool loaded = sound->Inicjuj(TestWindow(), file, device);
+        fake_ds::ClearCalls();
+        if (std::string(step) == "Lock") {
+            ASSERT_FALSE(loaded);
+            ASSERT_NE(sound->bufor, nullptr);
+            EXPECT_EQ(PolecenieOdtwarzaj(sound.get()), Wybor::Nic);
+            EXPECT_TRUE(fake_ds::Calls().empty()) << fake_ds::Calls()[0];
+        } else {
+            ASSERT_TRUE(loaded) << "Unlock's result is not examined";
+            EXPECT_EQ(PolecenieOdtwarzaj(sound.get()), Wybor::Odtwarzanie);
+        }
+    }
+}
+
 TEST_F(SoundTest, FailedLoadLeavesTheFlagsAsTheyWere)
 {
     sound->pauza = true;

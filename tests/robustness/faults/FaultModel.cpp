@@ -42,7 +42,7 @@ void FaultModel::Apply(Step step)
         break;
     case Step::Play:
         // Without a buffer the controls do nothing, Wavolet's text included.
-        if (!sound_.buffer)
+        if (!sound_.loaded)
             break;
         if (!sound_.pauza)
             Odtwarzaj();
@@ -52,7 +52,7 @@ void FaultModel::Apply(Step step)
             status_ = L"Odtwarzanie";
         break;
     case Step::Pause:
-        if (!sound_.buffer)
+        if (!sound_.loaded)
             break;
         if (!sound_.pauza) {
             Pauzuj();
@@ -65,7 +65,7 @@ void FaultModel::Apply(Step step)
         }
         break;
     case Step::Stop:
-        if (!sound_.buffer)
+        if (!sound_.loaded)
             break;
         if (!sound_.zatrzymany)
             Zatrzymaj();
@@ -98,6 +98,7 @@ void FaultModel::Load()
     // Unlock's result is not examined.
     if (loaded)
         Call("Unlock(" + bytes + ",second=none)");
+    sound_.loaded = loaded;
     if (!loaded)
         status_ = kRefused;
 }

@@ -33,7 +33,8 @@ public:
 private:
     // The sound's fields as the core keeps them.
     struct Sound {
-        bool buffer = false;
+        bool buffer = false;  // halted when the sound is replaced
+        bool loaded = false;  // the controls act on it
         bool pauza = false;
         bool zatrzymany = false;
         bool playing = false;
