@@ -1,5 +1,6 @@
 #include "CFileDialog.h"
 
+#include "BindOnFirstUse.h"
 #include "CWinApp.h"
 #include "ComApartment.h"
 #include "FileTypes.h"
@@ -135,8 +136,10 @@ INT_PTR CFileDialog::ShowClassicDialog(HWND owner)
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrDefExt = m_defExt.empty() ? nullptr : m_defExt.c_str();
     ofn.Flags = m_flags | OFN_EXPLORER | OFN_ENABLESIZING;
-    const BOOL chosen = m_open ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
-    if (!chosen)
+    static const auto open = BindOnFirstUse<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    static const auto save = BindOnFirstUse<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    const auto show = m_open ? open : save;
+    if (!show || !show(&ofn))
         return IDCANCEL;
     m_pathName = file.data();
     return IDOK;

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "BindOnFirstUse.h"
 #include "MetodyOpublikowane.h"
 #include "OpisFormularza.h"
 
@@ -65,7 +66,8 @@ bool TOpenDialog::Execute()
     ofn.lpstrDefExt = AlboBrak(DefaultExt);
     // The default options: no read-only box, a resizable dialog.
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&ofn))
+    static const auto otworz = BindOnFirstUse<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!otworz || !otworz(&ofn))
         return false;
     FileName = nazwa.data();
     return true;
