@@ -135,6 +135,29 @@ double Mib(std::size_t bytes)
     return ::testing::AssertionSuccess();
 }
 
+// Wine's classic file dialog opens the key of its last-visited folders
+// each time a file is chosen and leaves it open: one handle more per load in
+// any program that uses that dialog under Wine (Kestrum does; Wavolet's
+// newer dialog does not), none of the program's own. Counted and shown, but
+// not held against the program.
+bool IsWineDialogKey(const std::wstring& kind)
+{
+    const std::wstring suffix = L"\\ComDlg32\\LastVisitedMRU";
+    return kind.rfind(L"Key ", 0) == 0 && kind.size() > suffix.size() &&
+           kind.compare(kind.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int GrowthOfWineDialogKey(const std::map<std::wstring, int>& before, const std::map<std::wstring, int>& after)
+{
+    int grown = 0;
+    for (const auto& [kind, count] : after)
+        if (IsWineDialogKey(kind)) {
+            const auto was = before.find(kind);
+            grown += count - (was == before.end() ? 0 : was->second);
+        }
+    return grown > 0 ? grown : 0;
+}
+
 // The kinds of handle that became more, with how many more.
 std::string Growth(const std::map<std::wstring, int>& before, const std::map<std::wstring, int>& after)
 {
@@ -185,6 +208,8 @@ TEST_P(Soak, LoadsThenRandomPresses)
         }
     }
     ASSERT_TRUE(Did(Measure(pid, last), "after the last load, measuring"));
+    const std::map<std::wstring, int> lastKinds = HandleKinds(pid);
+    const int wineDialogKeys = GrowthOfWineDialogKey(settledKinds, lastKinds);
     const double loadSeconds = Seconds(std::chrono::steady_clock::now() - loadsBegin);
 
     const unsigned seed = static_cast<unsigned>(Number("SOAK_SEED", static_cast<int>(GetTickCount() & 0x7FFFFFFF)));
@@ -222,6 +247,9 @@ TEST_P(Soak, LoadsThenRandomPresses)
     std::printf("%s: handles (%s) %lu after load %d, %lu after load %d\n", NameOf(program), last.handleSource,
                 static_cast<unsigned long>(settled.handles), kSettledLoad, static_cast<unsigned long>(last.handles),
                 loads);
+    if (wineDialogKeys > 0)
+        std::printf("%s: of those, %d more are Wine's file dialog's own key of last-visited folders, left open by it\n",
+                    NameOf(program), wineDialogKeys);
     std::fflush(stdout);
 
     // The loaded sound's buffer alone holds the file's samples.
@@ -231,9 +259,9 @@ TEST_P(Soak, LoadsThenRandomPresses)
         << "private memory grew by more than 5 % between load " << kSettledLoad << " and load " << loads;
     EXPECT_GE(static_cast<double>(last.privateBytes), settledBytes * (1 - kMemoryTolerance))
         << "private memory shrank by more than 5 % between load " << kSettledLoad << " and load " << loads;
-    EXPECT_LE(last.handles, settled.handles + kHandleSlack)
+    EXPECT_LE(last.handles - static_cast<DWORD>(wineDialogKeys), settled.handles + kHandleSlack)
         << "handles grew between load " << kSettledLoad << " and load " << loads << ": "
-        << Growth(settledKinds, HandleKinds(pid));
+        << Growth(settledKinds, lastKinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::Values(Program::Kestrum, Program::Wavolet),
