@@ -1,33 +1,11 @@
 #include "Fixtures.h"
 
+#include "Folder.h"
 #include "Recording.h"
 
 #include <windows.h>
 
 namespace test {
-
-namespace {
-
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(folder + name + L"\\");
-            else
-                DeleteFileW((folder + name).c_str());
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(folder.c_str());
-}
-
-}  // namespace
 
 TempFolder::TempFolder()
 {
@@ -38,7 +16,7 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
-    RemoveTree(path_);
+    RemoveFolder(path_);
 }
 
 std::wstring TempFolder::Write(const std::wstring& name, const std::vector<std::uint8_t>& bytes)

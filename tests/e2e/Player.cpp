@@ -15,50 +15,16 @@ namespace {
 constexpr DWORD kStartMs = 20000;
 constexpr DWORD kDialogMs = 10000;
 
-const wchar_t* const kCaptions[] = {L"Wczytaj", L"Odtwarzaj", L"Pauza", L"Zatrzymaj", L"Zamknij"};
-const int kWavoletIds[] = {1002, 1003, 1004, 1005, IDCANCEL};
-
-std::wstring FromUnix(const char* unixPath)
-{
-    std::wstring path = L"Z:" + driver::Wide(unixPath);
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
-}
-
 }  // namespace
-
-const char* NameOf(Program program)
-{
-    return program == Program::Kestrum ? "Kestrum" : "Wavolet";
-}
-
-const char* NameOf(Control control)
-{
-    static const char* const names[] = {"Wczytaj", "Odtwarzaj", "Pauza", "Zatrzymaj", "Zamknij"};
-    return names[static_cast<int>(control)];
-}
-
-std::wstring ExecutableOf(Program program)
-{
-#if defined(KESTRUM_EXE) && defined(WAVOLET_EXE)
-    return FromUnix(program == Program::Kestrum ? KESTRUM_EXE : WAVOLET_EXE);
-#else
-    (void)program;
-    (void)FromUnix;
-    return L"";
-#endif
-}
 
 driver::Outcome Player::Start()
 {
-    const std::wstring exe = ExecutableOf(program_);
+    const std::wstring exe = driver::BuiltExecutable(program_);
     if (exe.empty())
         return driver::Outcome::Failed(std::string(NameOf(program_)) + " was not built with these tests");
     if (driver::Outcome started = process_.Start(exe, test::WorkDir()); !started)
         return started;
-    const wchar_t* windowClass = program_ == Program::Kestrum ? L"TForm1" : L"#32770";
+    const wchar_t* windowClass = driver::WindowClassOf(program_);
     window_ = driver::WaitForTopLevel(process_.Id(), windowClass, L"Wavolet", nullptr, kStartMs);
     if (!window_)
         return driver::Outcome::Failed(std::string("no visible ") + driver::Utf8(windowClass) +
@@ -66,67 +32,31 @@ driver::Outcome Player::Start()
                                        " ms" + (process_.Running() ? "" : " (the process has ended)"));
     if (!driver::Sync(window_))
         return driver::Outcome::Failed("the main window does not answer");
-    return FindControls();
-}
-
-driver::Outcome Player::FindControls()
-{
-    if (program_ == Program::Kestrum) {
-        combo_ = driver::FindDescendant(window_, L"TComboBox");
-        status_ = driver::FindDescendant(window_, L"TEdit");
-        for (int i = 0; i < 5; ++i)
-            buttons_[i] = driver::FindDescendant(window_, L"TButton", kCaptions[i]);
-    } else {
-        combo_ = driver::FindDescendantById(window_, 1000);
-        status_ = driver::FindDescendantById(window_, 1001);
-        for (int i = 0; i < 5; ++i)
-            buttons_[i] = driver::FindDescendantById(window_, kWavoletIds[i]);
-    }
-    if (!combo_)
-        return driver::Outcome::Failed("the window has no device list");
-    if (!status_)
-        return driver::Outcome::Failed("the window has no status line");
-    for (int i = 0; i < 5; ++i)
-        if (!buttons_[i])
-            return driver::Outcome::Failed("the window has no button '" + driver::Utf8(kCaptions[i]) + "'");
-    return driver::Outcome::Ok();
-}
-
-HWND Player::ControlWindow(Control control) const
-{
-    return buttons_[static_cast<int>(control)];
+    return driver::FindControls(program_, window_, controls_);
 }
 
 driver::Outcome Player::ReadStatus(std::wstring& text) const
 {
-    if (!driver::ReadText(status_, text))
+    if (!driver::ReadText(controls_.status, text))
         return driver::Outcome::Failed("the status line does not answer");
     return driver::Outcome::Ok();
 }
 
 driver::Outcome Player::ReadDevices(std::vector<std::wstring>& items, int& selected) const
 {
-    if (driver::Outcome read = driver::ReadItems(combo_, items); !read)
+    if (driver::Outcome read = driver::ReadItems(controls_.deviceList, items); !read)
         return read;
-    return driver::ReadSelection(combo_, selected);
+    return driver::ReadSelection(controls_.deviceList, selected);
 }
 
 driver::Outcome Player::ChooseDevice(int index)
 {
-    if (driver::Outcome picked = driver::PickItem(combo_, index); !picked)
-        return picked;
-    int selected = -1;
-    if (driver::Outcome read = driver::ReadSelection(combo_, selected); !read)
-        return read;
-    if (selected != index)
-        return driver::Outcome::Failed("after picking item " + std::to_string(index) + " the list shows item " +
-                                       std::to_string(selected));
-    return driver::Sync(window_) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
+    return driver::ChooseItem(window_, controls_.deviceList, index);
 }
 
 driver::Outcome Player::Press(Control control)
 {
-    if (driver::Outcome clicked = driver::ClickButton(ControlWindow(control)); !clicked)
+    if (driver::Outcome clicked = driver::ClickButton(controls_.Button(control)); !clicked)
         return clicked;
     // Zamknij may take the window away while it is being asked.
     if (!driver::Sync(window_) && IsWindow(window_) && control != Control::Close)
@@ -136,7 +66,7 @@ driver::Outcome Player::Press(Control control)
 
 driver::Outcome Player::OpenFileDialog(driver::FileDialog& dialog)
 {
-    if (driver::Outcome clicked = driver::ClickButton(ControlWindow(Control::Load)); !clicked)
+    if (driver::Outcome clicked = driver::ClickButton(controls_.Button(Control::Load)); !clicked)
         return clicked;
     return driver::WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog);
 }
@@ -182,12 +112,12 @@ driver::Outcome Player::PressKey(WORD virtualKey)
 
 driver::Outcome Player::FocusStatus()
 {
-    if (driver::Outcome clicked = driver::ClickAt(driver::CentreOf(status_), status_); !clicked)
+    if (driver::Outcome clicked = driver::ClickAt(driver::CentreOf(controls_.status), controls_.status); !clicked)
         return clicked;
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     const bool focused = driver::WaitUntil(
-        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) && info.hwndFocus == status_; },
+        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) && info.hwndFocus == controls_.status; },
         2000);
     return focused ? driver::Outcome::Ok() : driver::Outcome::Failed("the status line did not take the focus");
 }

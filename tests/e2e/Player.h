@@ -4,6 +4,7 @@
 
 #include "FileDialog.h"
 #include "Outcome.h"
+#include "Players.h"
 #include "Process.h"
 
 #include <windows.h>
@@ -13,11 +14,9 @@
 
 namespace e2e {
 
-enum class Program { Kestrum, Wavolet };
-enum class Control { Load, Play, Pause, Stop, Close };
-
-const char* NameOf(Program program);
-const char* NameOf(Control control);
+using driver::Control;
+using driver::NameOf;
+using driver::Program;
 
 class Player {
 public:
@@ -48,18 +47,10 @@ public:
     bool Exits(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
 
 private:
-    driver::Outcome FindControls();
-    HWND ControlWindow(Control control) const;
-
     Program program_;
     driver::Process process_;
     HWND window_ = nullptr;
-    HWND combo_ = nullptr;
-    HWND status_ = nullptr;
-    HWND buttons_[5] = {};
+    driver::Controls controls_;
 };
-
-// Where the program's executable was built, as a Windows path.
-std::wstring ExecutableOf(Program program);
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 // would: both offer the same controls under different window classes.
 
 #include "Outcome.h"
+#include "Players.h"
 #include "Process.h"
 
 #include <windows.h>
@@ -12,7 +13,8 @@
 
 namespace demo {
 
-enum class Program { Kestrum, Wavolet };
+using driver::Program;
+// In the order of driver::Control.
 enum class Przycisk { Wczytaj, Odtwarzaj, Pauza, Zatrzymaj, Zamknij };
 
 class Okno {
@@ -32,14 +34,10 @@ public:
     driver::Outcome Wczytaj(const std::wstring& sciezka);
 
 private:
-    driver::Outcome ZnajdzKontrolki();
-
     Program program_;
     driver::Process proces_;
     HWND okno_ = nullptr;
-    HWND lista_ = nullptr;
-    HWND stan_ = nullptr;
-    HWND przyciski_[5] = {};
+    driver::Controls kontrolki_;
 };
 
 }  // namespace demo

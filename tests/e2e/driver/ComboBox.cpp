@@ -101,4 +101,17 @@ Outcome PickItem(HWND combo, int index)
     return Outcome::Ok();
 }
 
+Outcome ChooseItem(HWND owner, HWND combo, int index)
+{
+    if (Outcome picked = PickItem(combo, index); !picked)
+        return picked;
+    int selected = -1;
+    if (Outcome read = ReadSelection(combo, selected); !read)
+        return read;
+    if (selected != index)
+        return Outcome::Failed("after picking item " + std::to_string(index) + " the list shows item " +
+                               std::to_string(selected));
+    return Sync(owner) ? Outcome::Ok() : Outcome::Failed("no answer after the pick");
+}
+
 }  // namespace driver

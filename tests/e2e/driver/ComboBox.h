@@ -15,5 +15,7 @@ Outcome ReadSelection(HWND combo, int& index);
 // Drops the list down with a click and clicks the item, so that the owner
 // gets CBN_SELCHANGE as from a user (CB_SETCURSEL would send nothing).
 Outcome PickItem(HWND combo, int index);
+// PickItem, then the list must show that item, and its owner must answer.
+Outcome ChooseItem(HWND owner, HWND combo, int index);
 
 }  // namespace driver

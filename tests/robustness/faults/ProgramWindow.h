@@ -4,6 +4,7 @@
 
 #include "FileDialog.h"
 #include "Outcome.h"
+#include "Players.h"
 #include "Process.h"
 
 #include <windows.h>
@@ -14,13 +15,10 @@
 
 namespace robust {
 
-enum class Program { Kestrum, Wavolet };
-enum class Control { Load, Play, Pause, Stop, Close };
-
-const char* NameOf(Program program);
-const char* NameOf(Control control);
-// Where the build put the program, as a Windows path.
-std::wstring BuiltExecutable(Program program);
+using driver::BuiltExecutable;
+using driver::Control;
+using driver::NameOf;
+using driver::Program;
 
 using Environment = std::vector<std::pair<std::wstring, std::wstring>>;
 
@@ -46,15 +44,11 @@ public:
     driver::Outcome Close();
 
 private:
-    driver::Outcome FindControls();
-
     Program program_;
     std::wstring exe_;
     driver::Process process_;
     HWND window_ = nullptr;
-    HWND combo_ = nullptr;
-    HWND status_ = nullptr;
-    HWND buttons_[5] = {};
+    driver::Controls controls_;
 };
 
 }  // namespace robust

@@ -10,15 +10,6 @@ namespace robust {
 
 namespace {
 
-std::wstring FromUnix(const char* unixPath)
-{
-    std::wstring path = L"Z:" + driver::Wide(unixPath);
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
-}
-
 std::wstring ExeName(Program program)
 {
     return program == Program::Kestrum ? L"Kestrum.exe" : L"Wavolet.exe";
@@ -31,10 +22,8 @@ StandInFolder MakeFolder()
     f.wav = f.dir + L"wzorzec.wav";
     CreateDirectoryW(f.dir.c_str(), nullptr);
 #ifdef FAKE_DSOUND_DLL
-    f.ready = CopyFileW(FromUnix(FAKE_DSOUND_DLL).c_str(), (f.dir + L"dsound.dll").c_str(), FALSE) &&
+    f.ready = CopyFileW(driver::FromUnix(FAKE_DSOUND_DLL).c_str(), (f.dir + L"dsound.dll").c_str(), FALSE) &&
               test::WriteBytes(f.wav, test::PatternWav(kStandInFrames));
-#else
-    (void)FromUnix;
 #endif
     for (Program p : {Program::Kestrum, Program::Wavolet})
         f.ready = f.ready && CopyFileW(BuiltExecutable(p).c_str(), (f.dir + ExeName(p)).c_str(), FALSE);

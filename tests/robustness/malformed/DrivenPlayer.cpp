@@ -16,18 +16,6 @@ constexpr DWORD kDialogGoesMs = 3000;
 // A load of the largest file here takes well under this.
 constexpr DWORD kLoadMs = 15000;
 
-const wchar_t* const kCaptions[] = {L"Wczytaj", L"Odtwarzaj", L"Pauza", L"Zatrzymaj", L"Zamknij"};
-const int kWavoletIds[] = {1002, 1003, 1004, 1005, IDCANCEL};
-
-std::wstring FromUnix(const char* unixPath)
-{
-    std::wstring path = L"Z:" + driver::Wide(unixPath);
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
-}
-
 bool Gone(HWND window)
 {
     return !IsWindow(window) || !IsWindowVisible(window);
@@ -35,31 +23,14 @@ bool Gone(HWND window)
 
 }  // namespace
 
-const char* NameOf(Program program)
-{
-    return program == Program::Kestrum ? "Kestrum" : "Wavolet";
-}
-
-std::wstring ExecutableOf(Program program)
-{
-#if defined(KESTRUM_EXE) && defined(WAVOLET_EXE)
-    return FromUnix(program == Program::Kestrum ? KESTRUM_EXE : WAVOLET_EXE);
-#else
-    (void)program;
-    (void)FromUnix;
-    return L"";
-#endif
-}
-
 driver::Outcome DrivenPlayer::Start(const std::wstring& workDir)
 {
-    const std::wstring exe = ExecutableOf(program_);
+    const std::wstring exe = driver::BuiltExecutable(program_);
     if (exe.empty())
         return driver::Outcome::Failed(std::string(NameOf(program_)) + " was not built with these tests");
     if (driver::Outcome started = process_.Start(exe, workDir); !started)
         return started;
-    const bool kestrum = program_ == Program::Kestrum;
-    window_ = driver::WaitForTopLevel(process_.Id(), kestrum ? L"TForm1" : L"#32770", L"Wavolet", nullptr, kStartMs);
+    window_ = driver::WaitForTopLevel(process_.Id(), driver::WindowClassOf(program_), L"Wavolet", nullptr, kStartMs);
     if (!window_)
         return driver::Outcome::Failed(std::string(NameOf(program_)) + " showed no main window within " +
                                        std::to_string(kStartMs) + " ms" +
@@ -68,14 +39,7 @@ driver::Outcome DrivenPlayer::Start(const std::wstring& workDir)
     // window that does not answer yet counts as hung to a single Sync.
     if (!driver::WaitUntil([&] { return driver::Sync(window_, 500); }, kStartMs, 100))
         return driver::Outcome::Failed(std::string(NameOf(program_)) + "'s main window does not answer");
-    status_ = kestrum ? driver::FindDescendant(window_, L"TEdit") : driver::FindDescendantById(window_, 1001);
-    for (int i = 0; i < 5; ++i) {
-        buttons_[i] = kestrum ? driver::FindDescendant(window_, L"TButton", kCaptions[i])
-                              : driver::FindDescendantById(window_, kWavoletIds[i]);
-        if (!buttons_[i])
-            return driver::Outcome::Failed("no button '" + driver::Utf8(kCaptions[i]) + "'");
-    }
-    return status_ ? driver::Outcome::Ok() : driver::Outcome::Failed("no status line");
+    return driver::FindControls(program_, window_, controls_);
 }
 
 bool DrivenPlayer::Answers() const
@@ -85,25 +49,25 @@ bool DrivenPlayer::Answers() const
 
 driver::Outcome DrivenPlayer::Status(std::wstring& text) const
 {
-    if (!driver::ReadText(status_, text))
+    if (!driver::ReadText(controls_.status, text))
         return driver::Outcome::Failed("the status line does not answer");
     return driver::Outcome::Ok();
 }
 
 driver::Outcome DrivenPlayer::Press(Control control)
 {
-    if (driver::Outcome clicked = driver::ClickButton(buttons_[static_cast<int>(control)]); !clicked)
+    if (driver::Outcome clicked = driver::ClickButton(controls_.Button(control)); !clicked)
         return clicked;
     if (control != Control::Close && !Answers())
         return driver::Outcome::Failed(std::string("no answer after pressing '") +
-                                       driver::Utf8(kCaptions[static_cast<int>(control)]) + "'");
+                                       NameOf(control) + "'");
     return driver::Outcome::Ok();
 }
 
 driver::Outcome DrivenPlayer::Load(const std::wstring& path, Chosen& chosen)
 {
     driver::FileDialog dialog;
-    if (driver::Outcome clicked = driver::ClickButton(buttons_[static_cast<int>(Control::Load)]); !clicked)
+    if (driver::Outcome clicked = driver::ClickButton(controls_.Button(Control::Load)); !clicked)
         return clicked;
     if (driver::Outcome opened = driver::WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog); !opened)
         return opened;

@@ -5,6 +5,7 @@
 
 #include "FileDialog.h"
 #include "Outcome.h"
+#include "Players.h"
 #include "Process.h"
 
 #include <windows.h>
@@ -13,10 +14,9 @@
 
 namespace malformed {
 
-enum class Program { Kestrum, Wavolet };
-enum class Control { Load, Play, Pause, Stop, Close };
-
-const char* NameOf(Program program);
+using driver::Control;
+using driver::NameOf;
+using driver::Program;
 
 // What became of a path given to the file dialog.
 enum class Chosen {
@@ -44,11 +44,7 @@ private:
     Program program_;
     driver::Process process_;
     HWND window_ = nullptr;
-    HWND status_ = nullptr;
-    HWND buttons_[5] = {};
+    driver::Controls controls_;
 };
-
-// The executable as built, as a Windows path.
-std::wstring ExecutableOf(Program program);
 
 }  // namespace malformed

@@ -2,6 +2,7 @@
 // Checks shared by the end-to-end suites of this folder.
 
 #include "DrivenPlayer.h"
+#include "Folder.h"
 #include "Recording.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,6 @@ void PlayBriefly(DrivenPlayer& player, Program program);
 
 // A folder of the scratch folder, made empty.
 std::wstring FreshFolder(const std::wstring& name);
-void RemoveFolder(const std::wstring& folder);
+using test::RemoveFolder;
 
 }  // namespace malformed

@@ -4,6 +4,7 @@
 
 #include "CommandModel.h"
 #include "Outcome.h"
+#include "Players.h"
 #include "Process.h"
 
 #include <windows.h>
@@ -12,8 +13,8 @@
 
 namespace soak {
 
-enum class Program { Kestrum, Wavolet };
-const char* NameOf(Program program);
+using driver::NameOf;
+using driver::Program;
 
 class SoakPlayer {
 public:
@@ -33,15 +34,10 @@ public:
     driver::Outcome Click(Press press);
 
 private:
-    driver::Outcome FindControls();
-
     Program program_;
     driver::Process process_;
     HWND window_ = nullptr;
-    HWND combo_ = nullptr;
-    HWND status_ = nullptr;
-    HWND load_ = nullptr;
-    HWND transport_[3] = {};
+    driver::Controls controls_;
     int repeatedPicks_ = 0;
 };
 
