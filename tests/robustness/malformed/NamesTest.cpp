@@ -82,6 +82,10 @@ TEST_P(NamesTest, LoadAndPlayWithThePathShownExactly)
     RemoveFolder(folder);
 }
 
+// Off by default: under Wine 8 a path beyond MAX_PATH typed into either file
+// dialog brings the process down inside the dialog, before the program is
+// given any name. Run it by hand (--gtest_also_run_disabled_tests) on a
+// system whose dialogs refuse such a path instead.
 TEST_P(NamesTest, DISABLED_APathBeyondTheClassicLimitIsTakenOrRefused)
 {
     const Program program = GetParam();
