@@ -6,8 +6,6 @@
 
 namespace driver {
 
-namespace {
-
 bool Dropped(HWND combo, bool& dropped)
 {
     LRESULT state = 0;
@@ -17,7 +15,6 @@ bool Dropped(HWND combo, bool& dropped)
     return true;
 }
 
-// The list of a dropped combo box is a window of its own, not always a child.
 HWND DroppedList(HWND combo)
 {
     DWORD processId = 0;
@@ -30,8 +27,6 @@ HWND DroppedList(HWND combo)
             return list;
     return nullptr;
 }
-
-}  // namespace
 
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items)
 {

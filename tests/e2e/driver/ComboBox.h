@@ -10,6 +10,11 @@
 
 namespace driver {
 
+// Whether the list is dropped down; false when the combo box does not answer.
+bool Dropped(HWND combo, bool& dropped);
+// The list of a dropped combo box, a window of its own, not always a child.
+HWND DroppedList(HWND combo);
+
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items);
 Outcome ReadSelection(HWND combo, int& index);
 // Drops the list down with a click and clicks the item, so that the owner

@@ -28,9 +28,7 @@ bool FindFileNameField(HWND window, FileDialog& dialog)
 
 Outcome Press(const FileDialog& dialog, int id, const char* name)
 {
-    HWND button = GetDlgItem(dialog.window, id);
-    if (!button)
-        button = FindDescendantById(dialog.window, id, L"Button");
+    HWND button = DialogButton(dialog, id);
     if (!button)
         return Outcome::Failed(std::string("the file dialog has no ") + name + " button");
     if (Outcome click = ClickButton(button); !click)
@@ -42,16 +40,24 @@ Outcome Press(const FileDialog& dialog, int id, const char* name)
 
 }  // namespace
 
+bool FindFileDialog(DWORD processId, HWND mainWindow, FileDialog& dialog)
+{
+    for (HWND w : TopLevelWindows(processId, L"#32770"))
+        if (w != mainWindow && FindFileNameField(w, dialog))
+            return true;
+    return false;
+}
+
+HWND DialogButton(const FileDialog& dialog, int id)
+{
+    if (HWND button = GetDlgItem(dialog.window, id))
+        return button;
+    return FindDescendantById(dialog.window, id, L"Button");
+}
+
 Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog)
 {
-    const bool found = WaitUntil(
-        [&] {
-            for (HWND w : TopLevelWindows(processId, L"#32770"))
-                if (w != mainWindow && FindFileNameField(w, dialog))
-                    return true;
-            return false;
-        },
-        timeoutMs, 20);
+    const bool found = WaitUntil([&] { return FindFileDialog(processId, mainWindow, dialog); }, timeoutMs, 20);
     if (!found)
         return Outcome::Failed("no file dialog with a file-name field appeared within " + std::to_string(timeoutMs) +
                                " ms");

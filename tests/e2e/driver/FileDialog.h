@@ -19,6 +19,10 @@ struct FileDialog {
     FileDialogStyle style = FileDialogStyle::Classic;
 };
 
+// A file dialog of the process other than its main window, if one is open now.
+bool FindFileDialog(DWORD processId, HWND mainWindow, FileDialog& dialog);
+// OK is id 1, Cancel id 2; the item dialog keeps them deeper than its children.
+HWND DialogButton(const FileDialog& dialog, int id);
 // Waits for a file dialog of the process other than its main window.
 Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog);
 // Puts the full path into the file-name field and reads it back.

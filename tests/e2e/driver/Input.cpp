@@ -32,6 +32,23 @@ LONG Normalised(LONG pixel, int screenSize)
     return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
 }
 
+std::string Describe(HWND window)
+{
+    return "'" + Utf8(CaptionOf(window)) + "' (" + Utf8(ClassOf(window)) + " " + Hex(window) + ")";
+}
+
+}  // namespace
+
+INPUT MouseInputAt(POINT screen, DWORD buttonFlags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+    return input;
+}
+
 bool Pushed(HWND button, bool& pushed)
 {
     LRESULT state = 0;
@@ -41,20 +58,9 @@ bool Pushed(HWND button, bool& pushed)
     return true;
 }
 
-std::string Describe(HWND window)
-{
-    return "'" + Utf8(CaptionOf(window)) + "' (" + Utf8(ClassOf(window)) + " " + Hex(window) + ")";
-}
-
-}  // namespace
-
 Outcome MoveMouseTo(POINT screen)
 {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    const INPUT input = MouseInputAt(screen, 0);
     if (Outcome sent = Send(input, "a mouse move"); !sent)
         return sent;
     POINT now{};

@@ -9,6 +9,11 @@
 namespace driver {
 
 Outcome MoveMouseTo(POINT screen);
+// A mouse event for SendInput that moves to the point and carries the
+// button flags (none for a plain move) in the same event.
+INPUT MouseInputAt(POINT screen, DWORD buttonFlags);
+// Whether the push button shows itself pressed; false when it does not answer.
+bool Pushed(HWND button, bool& pushed);
 // A press and release of the left button where the mouse is now.
 Outcome MouseDown();
 Outcome MouseUp();

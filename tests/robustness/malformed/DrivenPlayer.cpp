@@ -75,9 +75,7 @@ driver::Outcome DrivenPlayer::Load(const std::wstring& path, Chosen& chosen)
         driver::Cancel(dialog);
         return typed;
     }
-    HWND ok = GetDlgItem(dialog.window, IDOK);
-    if (!ok)
-        ok = driver::FindDescendantById(dialog.window, IDOK, L"Button");
+    HWND ok = driver::DialogButton(dialog, IDOK);
     chosen = Chosen::Handled;
     for (int attempt = 0;; ++attempt) {
         if (driver::Outcome clicked = driver::ClickButton(ok); !clicked)
