@@ -1,5 +1,7 @@
 #include "BenchFiles.h"
 
+#include "UniqueHandle.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -25,23 +27,16 @@ public:
         : handle_(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
-    ~OutputFile()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
 
     bool Write(const void* bytes, DWORD count)
     {
         DWORD written = 0;
-        return handle_ != INVALID_HANDLE_VALUE && WriteFile(handle_, bytes, count, &written, nullptr) &&
+        return handle_.Valid() && WriteFile(handle_.Get(), bytes, count, &written, nullptr) &&
                written == count;
     }
 
 private:
-    HANDLE handle_;
+    UniqueHandle handle_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Dzwiek.h"
 #include "Measure.h"
 #include "PrivateMemory.h"
+#include "UniqueHandle.h"
 
 #include <cstdlib>
 #include <memory>
@@ -22,19 +23,12 @@ public:
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))
     {
     }
-    ~InputFile()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-    }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
 
     bool ReadAll(unsigned char* to, DWORD count)
     {
         while (count > 0) {
             DWORD read = 0;
-            if (!ReadFile(handle_, to, count, &read, nullptr) || read == 0)
+            if (!ReadFile(handle_.Get(), to, count, &read, nullptr) || read == 0)
                 return false;
             to += read;
             count -= read;
@@ -43,7 +37,7 @@ public:
     }
 
 private:
-    HANDLE handle_;
+    UniqueHandle handle_;
 };
 
 // The floor: the whole file into one fresh block, with the loader's API.

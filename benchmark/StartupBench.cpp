@@ -1,6 +1,7 @@
 #include "StartupBench.h"
 
 #include "Measure.h"
+#include "UniqueHandle.h"
 
 #include <windows.h>
 
@@ -8,22 +9,6 @@ namespace {
 
 constexpr DWORD kWindowTimeoutMs = 20000;
 constexpr DWORD kExitTimeoutMs = 10000;
-
-class Handle {
-public:
-    explicit Handle(HANDLE h = nullptr) : h_(h) {}
-    ~Handle()
-    {
-        if (h_)
-            CloseHandle(h_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE Get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
 
 struct Search {
     DWORD processId;
@@ -75,8 +60,8 @@ double StartOnce(const StartedProgram& program)
     if (!CreateProcessW(program.exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                         FolderOf(program.exe).c_str(), &startup, &info))
         return -1;
-    const Handle process(info.hProcess);
-    const Handle thread(info.hThread);
+    const UniqueHandle process(info.hProcess);
+    const UniqueHandle thread(info.hThread);
 
     HWND window = nullptr;
     double ms = -1;

@@ -1,5 +1,7 @@
 #include "ProcessFigures.h"
 
+#include "UniqueHandle.h"
+
 #include <psapi.h>
 #include <winternl.h>
 
@@ -9,26 +11,6 @@
 namespace soak {
 
 namespace {
-
-class ProcessHandle {
-public:
-    explicit ProcessHandle(DWORD processId)
-        : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId))
-    {
-    }
-    ~ProcessHandle()
-    {
-        if (handle_)
-            CloseHandle(handle_);
-    }
-    ProcessHandle(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(const ProcessHandle&) = delete;
-
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // SystemHandleInformation (16) as ntdll fills it: a count, then one entry
 // per open handle in the system.
@@ -105,8 +87,8 @@ std::wstring ObjectText(QueryObject query, HANDLE object, OBJECT_INFORMATION_CLA
 
 driver::Outcome Measure(DWORD processId, ProcessFigures& figures)
 {
-    const ProcessHandle process(processId);
-    if (!process.Get())
+    const UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    if (!process.Valid())
         return driver::Outcome::Failed("OpenProcess failed with error " + std::to_string(GetLastError()));
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof memory;
