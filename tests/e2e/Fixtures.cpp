@@ -1,6 +1,5 @@
 #include "Fixtures.h"
 
-#include "HeardRuns.h"
 #include "Text.h"
 #include "WavFile.h"
 
@@ -83,13 +82,11 @@ void BothSinks::Stop()
 {
     Sleep(150);
     const std::vector<std::vector<std::int16_t>> recorded = recording_.Stop();
-    const Heard glosniki = HeardRuns(recorded[0]);
-    const Heard sluchawki = HeardRuns(recorded[1]);
-    glosnikiRuns_ = glosniki.runs;
-    sluchawkiRuns_ = sluchawki.runs;
-    if (glosniki.underruns + sluchawki.underruns > 0)
-        std::cout << "note: " << glosniki.underruns + sluchawki.underruns
-                  << " short underrun(s) of Wine's output bridged inside stretches of the file\n";
+    int bridged = 0;
+    glosnikiRuns_ = test::PatternRuns(recorded[0], kUnderrunFrames, &bridged);
+    sluchawkiRuns_ = test::PatternRuns(recorded[1], kUnderrunFrames, &bridged);
+    if (bridged > 0)
+        std::cout << "note: " << bridged << " short underrun(s) of Wine's output bridged inside stretches of the file\n";
 }
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome)

@@ -42,6 +42,11 @@ const Files& TestFiles();
 
 std::vector<std::wstring> DirectSoundDescriptions();
 
+// Wine's output now and then underruns for a few milliseconds, which no
+// press can cause: a pause lasts far longer. Shorter silences between
+// consecutive frames are bridged in what the sinks heard.
+constexpr std::size_t kUnderrunFrames = 44100 / 20;
+
 // Both sinks recorded over the same stretch of time.
 class BothSinks {
 public:

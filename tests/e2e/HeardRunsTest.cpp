@@ -1,6 +1,7 @@
-// The bridging of short underruns, on samples made here.
+// The bridging of short underruns in what a sink heard, on samples made here.
 
-#include "HeardRuns.h"
+#include "Fixtures.h"
+#include "Recording.h"
 #include "WavFile.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,10 @@ TEST(HeardRunsTest, AShortSilenceBetweenConsecutiveFramesIsBridged)
     AddSilence(samples, 300);
     AddFrames(samples, 10000, 19999);
     AddSilence(samples, 500);
-    const Heard heard = HeardRuns(samples);
-    EXPECT_EQ(test::Describe(heard.runs), "[0..19999 err 0] ");
-    EXPECT_EQ(heard.underruns, 1);
+    int bridged = 0;
+    EXPECT_EQ(test::Describe(test::PatternRuns(samples, kUnderrunFrames, &bridged)), "[0..19999 err 0] ");
+    EXPECT_EQ(bridged, 1);
+    EXPECT_EQ(test::PatternRuns(samples).size(), 2u) << "without bridging the silence splits the stretch";
 }
 
 TEST(HeardRunsTest, APauseLongerThanAnUnderrunKeepsTheStretchesApart)
@@ -41,8 +43,9 @@ TEST(HeardRunsTest, APauseLongerThanAnUnderrunKeepsTheStretchesApart)
     AddFrames(samples, 0, 9999);
     AddSilence(samples, 44100 / 5);
     AddFrames(samples, 10000, 19999);
-    EXPECT_EQ(test::Describe(HeardRuns(samples).runs), test::Describe(test::PatternRuns(samples)));
-    EXPECT_EQ(HeardRuns(samples).runs.size(), 2u);
+    int bridged = 0;
+    EXPECT_EQ(test::Describe(test::PatternRuns(samples, kUnderrunFrames, &bridged)), "[0..9999 err 0] [10000..19999 err 0] ");
+    EXPECT_EQ(bridged, 0);
 }
 
 TEST(HeardRunsTest, AJumpOrAChangedSampleIsNeverBridged)
@@ -53,9 +56,10 @@ TEST(HeardRunsTest, AJumpOrAChangedSampleIsNeverBridged)
     AddFrames(samples, 10144, 19999);
     AddFrames(samples, 0, 99);
     samples[7] += 5;
-    const Heard heard = HeardRuns(samples);
-    EXPECT_EQ(test::Describe(heard.runs), test::Describe(test::PatternRuns(samples)));
-    EXPECT_EQ(heard.underruns, 0);
+    int bridged = 0;
+    EXPECT_EQ(test::Describe(test::PatternRuns(samples, kUnderrunFrames, &bridged)),
+              test::Describe(test::PatternRuns(samples)));
+    EXPECT_EQ(bridged, 0);
 }
 
 }  // namespace

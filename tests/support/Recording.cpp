@@ -77,26 +77,30 @@ std::wstring WorkDir()
     return WindowsPath(dir);
 }
 
-std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
+std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s, std::size_t bridgeFrames, int* bridged)
 {
     std::vector<Run> runs;
-    bool inRun = false;
+    // Silent frames since the last sounding one.
+    std::size_t silent = 0;
     for (size_t k = 0; k + 1 < s.size(); k += 2) {
         const int left = s[k], right = s[k + 1];
         if (std::abs(left) < 100 && std::abs(right) < 100) {
-            inRun = false;
+            ++silent;
             continue;
         }
         const int low = Decode(left), high = Decode(right);
         const std::uint32_t frame = static_cast<std::uint32_t>(high) * 3000 + static_cast<std::uint32_t>(low);
         const int error = std::max(std::abs(left - PatternLeft(frame)), std::abs(right - PatternRight(frame)));
-        if (inRun && frame == runs.back().last + 1) {
+        const bool follows = !runs.empty() && frame == runs.back().last + 1 && (silent == 0 || silent < bridgeFrames);
+        if (follows) {
+            if (silent > 0 && bridged)
+                ++*bridged;
             runs.back().last = frame;
             runs.back().maxError = std::max(runs.back().maxError, error);
         } else {
             runs.push_back({frame, frame, error});
-            inRun = true;
         }
+        silent = 0;
     }
     return runs;
 }

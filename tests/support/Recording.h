@@ -2,6 +2,7 @@
 // Recording what reaches a PulseAudio sink, and reading it back as the
 // frames of the test pattern.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@ struct Run {
 
 // Splits recorded s16 stereo samples at silence and at every jump of the
 // frame index.
-std::vector<Run> PatternRuns(const std::vector<std::int16_t>& samples);
+// A silence of fewer than bridgeFrames frames between two consecutive frames
+// of the pattern does not end a stretch (frames are neither lost nor
+// changed by it); each one bridged is counted in *bridged.
+std::vector<Run> PatternRuns(const std::vector<std::int16_t>& samples, std::size_t bridgeFrames = 0,
+                             int* bridged = nullptr);
 std::string Describe(const std::vector<Run>& runs);
 
 // Recordings are made by the test command's recorder service, outside Wine.
