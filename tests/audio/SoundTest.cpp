@@ -4,6 +4,7 @@
 #include "FakeDsound.h"
 #include "Fixtures.h"
 #include "Polecenia.h"
+#include "TransportRules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,13 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using test::Calls;
+using test::Press;
+using test::Rule;
+using test::State;
 
 constexpr std::uint32_t kFrames = 1000;
 constexpr DWORD kBytes = kFrames * 4;
-
-const Calls kOpenDevice{
-    "DirectSoundCreate8(default)",
-    "SetCooperativeLevel(2)",
-    "CreateSoundBuffer(size=36,flags=0x81,bytes=0,reserved=0,format=none,alg=null,outer=none)",
-    "SetFormat(1,2,44100,176400,4,16,0)",
-};
 
 HWND TestWindow()
 {
@@ -59,11 +56,9 @@ protected:
 TEST_F(SoundTest, InicjujOpensTheDeviceThenLoads)
 {
     ASSERT_TRUE(sound->Inicjuj(TestWindow(), file, device));
-    Calls expected = kOpenDevice;
-    expected.insert(expected.end(), {"CreateSoundBuffer(size=36,flags=0x8080,bytes=4000,reserved=0,"
-                                     "format=1,2,44100,176400,4,16,0,alg=null,outer=none)",
-                                     "QueryInterface(IDirectSoundBuffer8)", "Lock(0,4000,second=none,flags=0)",
-                                     "Unlock(4000,second=none)"});
+    Calls expected = test::OpenDeviceCalls();
+    const Calls load = test::LoadCalls(kBytes);
+    expected.insert(expected.end(), load.begin(), load.end());
     EXPECT_EQ(fake_ds::Calls(), expected);
     EXPECT_EQ(fake_ds::LastCooperativeWindow(), TestWindow());
     EXPECT_FALSE(sound->pauza);
@@ -160,27 +155,14 @@ TEST_F(SoundTest, DestroyingAPlayingSoundHaltsIt)
     EXPECT_FALSE(b.playing);
 }
 
-// The three states of a loaded sound and how each control moves between them.
-enum class State { Ready, Paused, Stopped };
-enum class Control { Play, Pause, Stop };
-
-const char* Name(State s)
+Wybor Pressed(Press p, Dzwiek* d)
 {
-    return s == State::Ready ? "Ready" : s == State::Paused ? "Paused" : "Stopped";
-}
-const char* Name(Control c)
-{
-    return c == Control::Play ? "Play" : c == Control::Pause ? "Pause" : "Stop";
-}
-
-Wybor Press(Control c, Dzwiek* d)
-{
-    switch (c) {
-    case Control::Play:
+    switch (p) {
+    case Press::Play:
         return PolecenieOdtwarzaj(d);
-    case Control::Pause:
+    case Press::Pause:
         return PoleceniePauza(d);
-    case Control::Stop:
+    case Press::Stop:
         return PolecenieZatrzymaj(d);
     }
     return Wybor::Nic;
@@ -192,37 +174,7 @@ State StateOf(const Dzwiek& d)
     return d.pauza ? State::Paused : d.zatrzymany ? State::Stopped : State::Ready;
 }
 
-struct Transition {
-    State from;
-    Control control;
-    Wybor chosen;
-    Calls calls;
-    State to;
-    bool rewinds;  // the buffer starts again from frame 0
-};
-
-std::ostream& operator<<(std::ostream& os, const Transition& t)
-{
-    return os << Name(t.from) << "_" << Name(t.control);
-}
-
-const Calls kPlayFromStart{"SetCurrentPosition(0)", "SetVolume(0)", "Play(0,0,0)"};
-const Calls kResume{"Play(0,0,0)"};
-const Calls kHalt{"Stop()"};
-
-const Transition kTransitions[] = {
-    {State::Ready, Control::Play, Wybor::Odtwarzanie, kPlayFromStart, State::Ready, true},
-    {State::Ready, Control::Pause, Wybor::Pauzowanie, kHalt, State::Paused, false},
-    {State::Ready, Control::Stop, Wybor::Zatrzymanie, kHalt, State::Stopped, false},
-    {State::Paused, Control::Play, Wybor::Wznowienie, kResume, State::Ready, false},
-    {State::Paused, Control::Pause, Wybor::Wznowienie, kResume, State::Ready, false},
-    {State::Paused, Control::Stop, Wybor::Zatrzymanie, {}, State::Stopped, false},
-    {State::Stopped, Control::Play, Wybor::Odtwarzanie, kPlayFromStart, State::Ready, true},
-    {State::Stopped, Control::Pause, Wybor::Pauzowanie, kHalt, State::Stopped, false},
-    {State::Stopped, Control::Stop, Wybor::Nic, {}, State::Stopped, false},
-};
-
-class TransitionTest : public SoundTest, public ::testing::WithParamInterface<Transition> {
+class TransitionTest : public SoundTest, public ::testing::WithParamInterface<Rule> {
 protected:
     // Loads, plays a little and brings the sound into the given state.
     void Enter(State s)
@@ -241,38 +193,34 @@ protected:
 
 TEST_P(TransitionTest, ControlChoosesTheOperationOfTheTable)
 {
-    const Transition& t = GetParam();
+    const Rule& t = GetParam();
     Enter(t.from);
-    const bool wasPlaying = Buffer().playing;
 
-    EXPECT_EQ(Press(t.control, sound.get()), t.chosen);
+    EXPECT_EQ(Pressed(t.press, sound.get()), t.chosen);
 
     EXPECT_EQ(fake_ds::Calls(), t.calls);
     EXPECT_EQ(StateOf(*sound), t.to);
     EXPECT_EQ(Buffer().position, t.rewinds ? 0u : 400u) << "the position is kept unless the rule rewinds";
-    if (!t.calls.empty())
-        EXPECT_EQ(Buffer().playing, t.calls.back() == "Play(0,0,0)");
-    else
-        EXPECT_EQ(Buffer().playing, wasPlaying);
+    EXPECT_EQ(Buffer().playing, t.sounding);
 }
 
 TEST_P(TransitionTest, FailingCallLeavesTheStateAsItWas)
 {
-    const Transition& t = GetParam();
+    const Rule& t = GetParam();
     for (size_t k = 1; k <= t.calls.size(); ++k) {
         SCOPED_TRACE("failing call " + t.calls[k - 1]);
         sound = std::make_unique<Dzwiek>();
         Enter(t.from);
         fake_ds::FailNth(static_cast<int>(k));
-        Press(t.control, sound.get());
+        Pressed(t.press, sound.get());
         EXPECT_EQ(fake_ds::Calls().size(), k) << "nothing may follow a failing call";
         EXPECT_EQ(StateOf(*sound), t.from);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TransitionTest, ::testing::ValuesIn(kTransitions),
-                         [](const ::testing::TestParamInfo<Transition>& info) {
-                             return std::string(Name(info.param.from)) + "_" + Name(info.param.control);
+INSTANTIATE_TEST_SUITE_P(Table, TransitionTest, ::testing::ValuesIn(test::TransportRules()),
+                         [](const ::testing::TestParamInfo<Rule>& info) {
+                             return std::string(NameOf(info.param.from)) + "_" + NameOf(info.param.press);
                          });
 
 TEST_F(SoundTest, SoundThatPlayedToItsEndIsStillReady)

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "Player.h"
 #include "Text.h"
+#include "TransportRules.h"
 
 #include <gtest/gtest.h>
 
@@ -109,28 +110,30 @@ TEST_P(HeardPlayerTest, CancelledLoadBeforeAnyLoadChangesNothing)
     EXPECT_TRUE(Silent(sinks_.On(Sink::Sluchawki)));
 }
 
+test::Press PressOf(Control control)
+{
+    return control == Control::Play    ? test::Press::Play
+           : control == Control::Pause ? test::Press::Pause
+                                       : test::Press::Stop;
+}
+
 // The text each transport press leaves in the status line: Kestrum never
 // changes it, Wavolet names what the command chose.
-struct StatusStep {
-    Control control;
-    const wchar_t* wavolet;
-};
-
 TEST_P(PlayerTest, StatusLineAtEachTransportStep)
 {
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
-    const StatusStep steps[] = {
-        {Control::Play, L"Odtwarzanie"},  {Control::Pause, L"Pauza"},      {Control::Pause, L"Odtwarzanie"},
-        {Control::Pause, L"Pauza"},       {Control::Play, L"Odtwarzanie"}, {Control::Play, L"Odtwarzanie"},
-        {Control::Stop, L"Zatrzymane"},   {Control::Stop, L"Zatrzymane"},  {Control::Pause, L"Pauza"},
-        {Control::Play, L"Odtwarzanie"},  {Control::Pause, L"Pauza"},      {Control::Stop, L"Zatrzymane"},
-        {Control::Play, L"Odtwarzanie"},
+    const Control steps[] = {
+        Control::Play, Control::Pause, Control::Pause, Control::Pause, Control::Play, Control::Play, Control::Stop,
+        Control::Stop, Control::Pause, Control::Play,  Control::Pause, Control::Stop, Control::Play,
     };
+    test::State state = test::State::Ready;
     std::string sequence;
-    for (const StatusStep& step : steps) {
-        sequence += std::string(" ") + NameOf(step.control);
-        Press(step.control, 50);
-        const std::wstring expected = GetParam() == Program::Kestrum ? TestFiles().pattern : step.wavolet;
+    for (Control control : steps) {
+        sequence += std::string(" ") + NameOf(control);
+        Press(control, 50);
+        const test::Rule& rule = test::RuleFor(state, PressOf(control));
+        state = rule.to;
+        const std::wstring expected = GetParam() == Program::Kestrum ? TestFiles().pattern : rule.wavolet;
         EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(expected)) << "after" << sequence;
     }
 }

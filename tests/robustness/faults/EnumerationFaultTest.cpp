@@ -1,6 +1,7 @@
 // An enumeration that fails part-way: the player says so and carries on
 // with the devices reported before the failure, each of them usable.
 
+#include "DirectSoundCalls.h"
 #include "StandIn.h"
 #include "Text.h"
 
@@ -47,7 +48,7 @@ TEST_P(EnumerationFaultTest, TheDevicesReportedBeforeTheFailureStayAndTheSecondO
     EXPECT_EQ(calls[0], "DirectSoundEnumerateW()");
     // The stand-in gives its second device this GUID.
     EXPECT_EQ(calls[1], "DirectSoundCreate8({FA4E0001-0000-0000-0000-000000000000})");
-    EXPECT_EQ(calls[11], "Play(0,0,0)");
+    EXPECT_EQ(calls[11], test::kPlayFromStartCalls.back());
     EXPECT_TRUE(Did(window.Close()));
 }
 

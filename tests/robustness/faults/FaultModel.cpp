@@ -6,7 +6,6 @@ namespace {
 
 const wchar_t kNoDevices[] = L"Nie znaleziono urządzeń audio";
 const wchar_t kRefused[] = L"Inicjacja nie powiodła się!";
-const std::string kFormat = "1,2,44100,176400,4,16,0";
 
 }  // namespace
 
@@ -30,7 +29,6 @@ bool FaultModel::Call(const std::string& call)
 
 void FaultModel::Apply(Step step)
 {
-    const bool wavolet = program_ == Program::Wavolet;
     switch (step) {
     case Step::Start:
         enumerated_ = Call("DirectSoundEnumerateW()");
@@ -41,36 +39,13 @@ void FaultModel::Apply(Step step)
         Load();
         break;
     case Step::Play:
-        // Without a buffer the controls do nothing, Wavolet's text included.
-        if (!sound_.loaded)
-            break;
-        if (!sound_.pauza)
-            Odtwarzaj();
-        else if (!sound_.zatrzymany)
-            Wznow();
-        if (wavolet)
-            status_ = L"Odtwarzanie";
+        Press(test::Press::Play);
         break;
     case Step::Pause:
-        if (!sound_.loaded)
-            break;
-        if (!sound_.pauza) {
-            Pauzuj();
-            if (wavolet)
-                status_ = L"Pauza";
-        } else if (!sound_.zatrzymany) {
-            Wznow();
-            if (wavolet)
-                status_ = L"Odtwarzanie";
-        }
+        Press(test::Press::Pause);
         break;
     case Step::Stop:
-        if (!sound_.loaded)
-            break;
-        if (!sound_.zatrzymany)
-            Zatrzymaj();
-        if (wavolet)
-            status_ = L"Zatrzymane";
+        Press(test::Press::Stop);
         break;
     }
 }
@@ -80,63 +55,41 @@ void FaultModel::Load()
     status_ = path_;
     // The sound being replaced is halted as it goes; a failed Stop leaves
     // its buffer playing.
-    if (sound_.buffer && Call("Stop()"))
+    if (sound_.buffer && Call(test::kStopCall))
         sound_.playing = false;
     if (sound_.playing)
         ++orphansPlaying_;
     sound_ = Sound{};
 
-    const std::string bytes = std::to_string(dataBytes_);
-    bool loaded = Call("DirectSoundCreate8(default)") && Call("SetCooperativeLevel(2)") &&
-                  Call("CreateSoundBuffer(size=36,flags=0x81,bytes=0,reserved=0,format=none,alg=null,outer=none)") &&
-                  Call("SetFormat(" + kFormat + ")") &&
-                  Call("CreateSoundBuffer(size=36,flags=0x8080,bytes=" + bytes + ",reserved=0,format=" + kFormat +
-                       ",alg=null,outer=none)") &&
-                  Call("QueryInterface(IDirectSoundBuffer8)");
+    bool loaded = true;
+    for (const std::string& call : test::OpenDeviceCalls())
+        loaded = loaded && Call(call);
+    loaded = loaded && Call(test::CreateBufferCall(dataBytes_)) && Call(test::kQueryBuffer8);
     sound_.buffer = loaded;
-    loaded = loaded && Call("Lock(0," + bytes + ",second=none,flags=0)");
+    loaded = loaded && Call(test::LockCall(dataBytes_));
     // Unlock's result is not examined.
     if (loaded)
-        Call("Unlock(" + bytes + ",second=none)");
+        Call(test::UnlockCall(dataBytes_));
     sound_.loaded = loaded;
     if (!loaded)
         status_ = kRefused;
 }
 
-void FaultModel::Odtwarzaj()
+void FaultModel::Press(test::Press press)
 {
-    if (Call("SetCurrentPosition(0)") && Call("SetVolume(0)") && Call("Play(0,0,0)")) {
-        sound_.zatrzymany = false;
-        sound_.playing = true;
-    }
-}
-
-void FaultModel::Wznow()
-{
-    if (Call("Play(0,0,0)")) {
-        sound_.pauza = false;
-        sound_.playing = true;
-    }
-}
-
-void FaultModel::Pauzuj()
-{
-    if (!Call("Stop()"))
+    // Without a buffer the controls do nothing, Wavolet's text included.
+    if (!sound_.loaded)
         return;
-    sound_.playing = false;
-    if (!sound_.zatrzymany)
-        sound_.pauza = true;
-}
-
-void FaultModel::Zatrzymaj()
-{
-    if (!sound_.pauza) {
-        if (!Call("Stop()"))
-            return;
-        sound_.playing = false;
+    const test::Rule& rule = test::RuleFor(sound_.state, press);
+    bool done = true;
+    for (const std::string& call : rule.calls)
+        done = done && Call(call);
+    if (done) {
+        sound_.state = rule.to;
+        sound_.playing = rule.sounding;
     }
-    sound_.zatrzymany = true;
-    sound_.pauza = false;
+    if (program_ == Program::Wavolet)
+        status_ = rule.wavolet;
 }
 
 }  // namespace robust

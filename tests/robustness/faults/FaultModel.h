@@ -1,11 +1,12 @@
 #pragma once
 // What a player must do when the stand-in DirectSound fails its k-th call:
 // the calls it makes, in order, with their arguments as the stand-in logs
-// them, and its status line after each step. It applies the players' command
-// rules and the sound's state table, so a run whose log matches it has
-// followed that table through the fault.
+// them, and its status line after each step. It walks the transport rules'
+// table, so a run whose log matches it has followed that table through the
+// fault.
 
 #include "ProgramWindow.h"
+#include "TransportRules.h"
 
 #include <cstdint>
 #include <string>
@@ -31,21 +32,16 @@ public:
     bool Sounding() const { return sound_.playing || orphansPlaying_ > 0; }
 
 private:
-    // The sound's fields as the core keeps them.
     struct Sound {
         bool buffer = false;  // halted when the sound is replaced
         bool loaded = false;  // the controls act on it
-        bool pauza = false;
-        bool zatrzymany = false;
+        test::State state = test::State::Ready;
         bool playing = false;
     };
 
     bool Call(const std::string& call);
     void Load();
-    void Odtwarzaj();
-    void Wznow();
-    void Pauzuj();
-    void Zatrzymaj();
+    void Press(test::Press press);
 
     Program program_;
     int failAt_;

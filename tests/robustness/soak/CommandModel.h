@@ -1,18 +1,24 @@
 #pragma once
-// The transport rules as the user sees them: the state a sound is in after
-// each press, and what Wavolet then writes into its status line.
+// The transport rules as the soak follows them, read from the one table: the
+// state a sound is in after each press, and what Wavolet then writes into
+// its status line.
+
+#include "TransportRules.h"
 
 namespace soak {
 
-enum class State { Ready, Paused, Stopped };
-enum class Press { Play, Pause, Stop };
+using test::NameOf;
+using test::Press;
+using test::State;
 
-const char* NameOf(State state);
-const char* NameOf(Press press);
+inline State After(State state, Press press)
+{
+    return test::RuleFor(state, press).to;
+}
 
-State After(State state, Press press);
-// The status text after a press made in this state. The one case that
-// leaves the text alone, paused and stopped at once, is no state at all.
-const wchar_t* WavoletStatusAfter(State state, Press press);
+inline const wchar_t* WavoletStatusAfter(State state, Press press)
+{
+    return test::RuleFor(state, press).wavolet;
+}
 
 }  // namespace soak

@@ -1,0 +1,50 @@
+#include "TransportRules.h"
+
+namespace test {
+
+namespace {
+const Calls kNone;
+const Calls kHalt{kStopCall};
+}  // namespace
+
+const char* NameOf(State state)
+{
+    static const char* const names[] = {"Ready", "Paused", "Stopped"};
+    return names[static_cast<int>(state)];
+}
+
+const char* NameOf(Press press)
+{
+    static const char* const names[] = {"Play", "Pause", "Stop"};
+    return names[static_cast<int>(press)];
+}
+
+const std::vector<Rule>& TransportRules()
+{
+    using S = State;
+    using P = Press;
+    // In the order of RuleFor's lookup: state by state, press by press.
+    static const std::vector<Rule> rules = {
+        {S::Ready, P::Play, Wybor::Odtwarzanie, kPlayFromStartCalls, S::Ready, true, true, L"Odtwarzanie"},
+        {S::Ready, P::Pause, Wybor::Pauzowanie, kHalt, S::Paused, false, false, L"Pauza"},
+        {S::Ready, P::Stop, Wybor::Zatrzymanie, kHalt, S::Stopped, false, false, L"Zatrzymane"},
+        {S::Paused, P::Play, Wybor::Wznowienie, kResumeCalls, S::Ready, false, true, L"Odtwarzanie"},
+        {S::Paused, P::Pause, Wybor::Wznowienie, kResumeCalls, S::Ready, false, true, L"Odtwarzanie"},
+        // A paused buffer is already halted.
+        {S::Paused, P::Stop, Wybor::Zatrzymanie, kNone, S::Stopped, false, false, L"Zatrzymane"},
+        {S::Stopped, P::Play, Wybor::Odtwarzanie, kPlayFromStartCalls, S::Ready, true, true, L"Odtwarzanie"},
+        // Pause halts a stopped sound once more but leaves it stopped, so
+        // that the next Play starts from the beginning.
+        {S::Stopped, P::Pause, Wybor::Pauzowanie, kHalt, S::Stopped, false, false, L"Pauza"},
+        // Wavolet names the press even when the rule chose nothing.
+        {S::Stopped, P::Stop, Wybor::Nic, kNone, S::Stopped, false, false, L"Zatrzymane"},
+    };
+    return rules;
+}
+
+const Rule& RuleFor(State from, Press press)
+{
+    return TransportRules()[static_cast<size_t>(from) * 3 + static_cast<size_t>(press)];
+}
+
+}  // namespace test
