@@ -1,5 +1,6 @@
 #include "BenchFiles.h"
 
+#include "LittleEndian.h"
 #include "UniqueHandle.h"
 
 #include <windows.h>
@@ -9,17 +10,8 @@
 
 namespace {
 
-void Put16(unsigned char* at, std::uint16_t v)
-{
-    at[0] = static_cast<unsigned char>(v & 0xFF);
-    at[1] = static_cast<unsigned char>(v >> 8);
-}
-
-void Put32(unsigned char* at, std::uint32_t v)
-{
-    Put16(at, static_cast<std::uint16_t>(v & 0xFFFF));
-    Put16(at + 2, static_cast<std::uint16_t>(v >> 16));
-}
+using test::Put16;
+using test::Put32;
 
 class OutputFile {
 public:
@@ -43,7 +35,7 @@ private:
 
 bool WriteCanonicalWav(const std::wstring& path, std::uint32_t dataBytes)
 {
-    unsigned char header[44];
+    std::uint8_t header[44];
     std::memcpy(header + 0, "RIFF", 4);
     Put32(header + 4, 36 + dataBytes);
     std::memcpy(header + 8, "WAVE", 4);
@@ -64,7 +56,7 @@ bool WriteCanonicalWav(const std::wstring& path, std::uint32_t dataBytes)
 
     // A slow saw on both channels: never silence, never the same page twice.
     constexpr DWORD kChunk = 1 << 20;
-    std::vector<unsigned char> chunk(kChunk);
+    std::vector<std::uint8_t> chunk(kChunk);
     std::uint32_t frame = 0;
     for (std::uint32_t left = dataBytes; left > 0;) {
         const DWORD count = left < kChunk ? left : kChunk;

@@ -1,146 +1,28 @@
 // The WAV loader against the DirectSound double: which files it takes, what
 // it leaves behind when a step fails.
 
+#include "DirectSoundCalls.h"
 #include "FakeDsound.h"
 #include "Fixtures.h"
+#include "MalformedTable.h"
+#include "RowOnDisk.h"
 #include "WczytajPlik.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 using Microsoft::WRL::ComPtr;
-using test::CanonicalHeader;
-using test::PatternSamples;
-using test::Put16;
-using test::Put32;
+using malformed::Expect;
+using malformed::Row;
 
 namespace {
 
 constexpr std::uint32_t kFrames = 100;
 constexpr std::uint32_t kBytes = kFrames * 4;
 
-std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<std::uint8_t> Canonical()
 {
-    return Concat(CanonicalHeader(kBytes), PatternSamples(kFrames));
+    return test::PatternWav(kFrames);
 }
-
-std::vector<std::uint8_t> With16(size_t at, std::uint16_t v)
-{
-    auto f = Canonical();
-    Put16(f, at, v);
-    return f;
-}
-
-std::vector<std::uint8_t> With32(size_t at, std::uint32_t v)
-{
-    auto f = Canonical();
-    Put32(f, at, v);
-    return f;
-}
-
-std::vector<std::uint8_t> WithTag(size_t at, const char* tag)
-{
-    auto f = Canonical();
-    std::memcpy(&f[at], tag, 4);
-    return f;
-}
-
-// A format chunk of fmtSize bytes, as WAVE_FORMAT_EXTENSIBLE writers produce.
-std::vector<std::uint8_t> LongFormatChunk(std::uint32_t fmtSize)
-{
-    auto h = CanonicalHeader(kBytes);
-    Put32(h, 16, fmtSize);
-    std::vector<std::uint8_t> f(h.begin(), h.begin() + 36);
-    f.resize(36 + (fmtSize - 16), 0);
-    const std::vector<std::uint8_t> data{'d', 'a', 't', 'a', 0, 0, 0, 0};
-    f = Concat(f, data);
-    Put32(f, f.size() - 4, kBytes);
-    return Concat(f, PatternSamples(kFrames));
-}
-
-std::vector<std::uint8_t> ChunkBetween()
-{
-    auto h = CanonicalHeader(kBytes);
-    std::vector<std::uint8_t> f(h.begin(), h.begin() + 36);
-    const std::vector<std::uint8_t> list{'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'};
-    f = Concat(f, list);
-    f = Concat(f, std::vector<std::uint8_t>(h.begin() + 36, h.end()));
-    return Concat(f, PatternSamples(kFrames));
-}
-
-std::vector<std::uint8_t> Truncated(size_t length)
-{
-    auto f = Canonical();
-    f.resize(length);
-    return f;
-}
-
-std::vector<std::uint8_t> WithDataSize(std::uint32_t n)
-{
-    return With32(40, n);
-}
-
-enum class Outcome {
-    Refused,             // no DirectSound call at all
-    RefusedNoBuffer,     // DirectSound refused the buffer itself
-    Loaded,
-};
-
-struct LoaderCase {
-    const char* name;
-    std::vector<std::uint8_t> (*file)();
-    Outcome outcome;
-    std::uint32_t loadedBytes = kBytes;  // sample bytes expected in the buffer
-};
-
-std::ostream& operator<<(std::ostream& os, const LoaderCase& c)
-{
-    return os << c.name;
-}
-
-const LoaderCase kCases[] = {
-    {"canonical", [] { return Canonical(); }, Outcome::Loaded},
-    {"riff_size_wrong", [] { return With32(4, 12345); }, Outcome::Loaded},
-    {"fmt_size_field_wrong", [] { return With32(16, 99); }, Outcome::Loaded},
-    {"bytes_per_second_wrong", [] { return With32(28, 1); }, Outcome::Loaded},
-    {"block_align_wrong", [] { return With16(32, 7); }, Outcome::Loaded},
-    {"trailing_bytes_ignored", [] { return Concat(Canonical(), {1, 2, 3, 4, 5, 6, 7, 8}); }, Outcome::Loaded},
-    {"odd_data_size",
-     [] { return With32(40, kBytes - 1); }, Outcome::Loaded, kBytes - 1},
-    {"riff_tag", [] { return WithTag(0, "RIFX"); }, Outcome::Refused},
-    {"wave_tag", [] { return WithTag(8, "AVI "); }, Outcome::Refused},
-    {"fmt_tag_case", [] { return WithTag(12, "FMT "); }, Outcome::Refused},
-    {"data_tag", [] { return WithTag(36, "fact"); }, Outcome::Refused},
-    {"float_format", [] { return With16(20, 3); }, Outcome::Refused},
-    {"extensible_format", [] { return With16(20, 0xFFFE); }, Outcome::Refused},
-    {"mono", [] { return With16(22, 1); }, Outcome::Refused},
-    {"rate_48000", [] { return With32(24, 48000); }, Outcome::Refused},
-    {"rate_22050", [] { return With32(24, 22050); }, Outcome::Refused},
-    {"bits_8", [] { return With16(34, 8); }, Outcome::Refused},
-    {"bits_24", [] { return With16(34, 24); }, Outcome::Refused},
-    {"fmt_chunk_18_bytes", [] { return LongFormatChunk(18); }, Outcome::Refused},
-    {"fmt_chunk_40_bytes", [] { return LongFormatChunk(40); }, Outcome::Refused},
-    {"list_chunk_before_data", [] { return ChunkBetween(); }, Outcome::Refused},
-    {"empty_file", [] { return Truncated(0); }, Outcome::Refused},
-    {"one_byte", [] { return Truncated(1); }, Outcome::Refused},
-    {"43_bytes", [] { return Truncated(43); }, Outcome::Refused},
-    // The file's length is checked against the data size before any buffer
-    // is made, so a file holding less than it claims creates nothing: no
-    // buffer is kept, none is locked. (The loader used to create and keep one
-    // and fail at the read.)
-    {"header_only", [] { return Truncated(44); }, Outcome::Refused},
-    {"ends_inside_data", [] { return Truncated(44 + kBytes / 2); }, Outcome::Refused},
-    {"ends_one_byte_short", [] { return Truncated(44 + kBytes - 1); }, Outcome::Refused},
-    {"data_size_max", [] { return WithDataSize(0xFFFFFFFF); }, Outcome::Refused},
-    {"data_size_zero", [] { return WithDataSize(0); }, Outcome::RefusedNoBuffer},
-};
 
 class LoaderTest : public ::testing::Test {
 protected:
@@ -164,56 +46,56 @@ protected:
     ComPtr<IDirectSoundBuffer8> bufor;
 };
 
-class LoaderFileTest : public LoaderTest, public ::testing::WithParamInterface<LoaderCase> {};
+class LoaderFileTest : public LoaderTest, public ::testing::WithParamInterface<Row> {};
 
+// Every row of the malformed-file table: a header refused before DirectSound
+// is asked for anything, a size DirectSound refuses, or a buffer holding the
+// data chunk's n bytes unchanged; the file is closed in every case.
 TEST_P(LoaderFileTest, TakesOnlyTheCanonicalLayout)
 {
-    const LoaderCase& c = GetParam();
-    const auto bytes = c.file();
-    const std::wstring path = folder.Write(L"case.wav", bytes);
+    const Row& row = GetParam();
+    SCOPED_TRACE(row.rule);
+    malformed::RowOnDisk file(row, folder.Path(L""), test::PatternSamples(kFrames));
+    ASSERT_TRUE(file.Ready()) << "could not put the row on disk";
+    const std::vector<std::uint8_t>& bytes = file.Contents();
 
-    const bool loaded = Load(path);
+    const bool loaded = Load(file.Path());
 
-    EXPECT_EQ(loaded, c.outcome == Outcome::Loaded);
-    EXPECT_TRUE(test::NobodyHoldsOpen(path)) << "the file was left open";
+    EXPECT_EQ(loaded, row.expect == Expect::Plays);
+    if (row.kind == malformed::Kind::Bytes) {
+        EXPECT_TRUE(test::NobodyHoldsOpen(file.Path())) << "the file was left open";
+    }
     const auto& calls = fake_ds::Calls();
-    switch (c.outcome) {
-    case Outcome::Refused:
+    switch (row.expect) {
+    case Expect::Refused:
         EXPECT_TRUE(calls.empty()) << "DirectSound was called before the file was checked: " << calls[0];
         EXPECT_EQ(bufor, nullptr);
         EXPECT_EQ(fake_ds::LastSecondaryBuffer(), nullptr) << "no buffer may be made, so none can stay locked";
         break;
-    case Outcome::RefusedNoBuffer:
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].rfind("CreateSoundBuffer(", 0), 0u) << calls[0];
+    case Expect::RefusedByDirectSound:
+        EXPECT_EQ(calls, test::Calls{test::CreateBufferCall(test::Get32(bytes, 40))});
         EXPECT_EQ(bufor, nullptr);
         break;
-    case Outcome::Loaded: {
+    case Expect::Plays: {
         ASSERT_NE(bufor, nullptr);
         const fake_ds::BufferState* b = fake_ds::LastSecondaryBuffer();
-        EXPECT_EQ(b->size, c.loadedBytes);
+        const std::uint32_t n = test::Get32(bytes, 40);
+        EXPECT_EQ(b->size, n) << "the buffer must be exactly as large as the data size";
         EXPECT_FALSE(b->locked);
-        const std::vector<std::uint8_t> expected(bytes.begin() + 44, bytes.begin() + 44 + c.loadedBytes);
+        const std::vector<std::uint8_t> expected(bytes.begin() + 44, bytes.begin() + 44 + n);
         EXPECT_EQ(b->memory, expected) << "the samples must arrive unchanged";
         break;
     }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoaderFileTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, LoaderFileTest, ::testing::ValuesIn(malformed::Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, MakesExactlyTheDirectSoundCallsOfALoad)
 {
     ASSERT_TRUE(Load(folder.Write(L"a.wav", Canonical())));
-    const std::vector<std::string> expected{
-        "CreateSoundBuffer(size=36,flags=0x8080,bytes=400,reserved=0,format=1,2,44100,176400,4,16,0,alg=null,"
-        "outer=none)",
-        "QueryInterface(IDirectSoundBuffer8)",
-        "Lock(0,400,second=none,flags=0)",
-        "Unlock(400,second=none)",
-    };
-    EXPECT_EQ(fake_ds::Calls(), expected);
+    EXPECT_EQ(fake_ds::Calls(), test::LoadCalls(kBytes));
 }
 
 struct FailingStep {
@@ -253,7 +135,7 @@ TEST_F(LoaderTest, ReadFailingInsideTheDataStillUnlocks)
     ASSERT_NE(bufor, nullptr) << "the buffer stored before the failing step must stay";
     EXPECT_FALSE(fake_ds::LastSecondaryBuffer()->locked) << "a failed read must not leave the buffer locked";
     ASSERT_FALSE(fake_ds::Calls().empty());
-    EXPECT_EQ(fake_ds::Calls().back(), "Unlock(400,second=none)");
+    EXPECT_EQ(fake_ds::Calls().back(), test::UnlockCall(kBytes));
     EXPECT_TRUE(test::NobodyHoldsOpen(path));
 }
 

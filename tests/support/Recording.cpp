@@ -1,5 +1,6 @@
 #include "Recording.h"
 
+#include "TestPattern.h"
 #include "WavFile.h"
 
 #include <windows.h>
@@ -60,11 +61,6 @@ bool WaitFor(bool (*done)(const std::wstring&), const std::wstring& path, DWORD 
     return true;
 }
 
-int Decode(int value)
-{
-    return (value - 2000 + 4) / 8;
-}
-
 }  // namespace
 
 std::wstring WorkDir()
@@ -88,8 +84,7 @@ std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s, std::size_t bri
             ++silent;
             continue;
         }
-        const int low = Decode(left), high = Decode(right);
-        const std::uint32_t frame = static_cast<std::uint32_t>(high) * 3000 + static_cast<std::uint32_t>(low);
+        const std::uint32_t frame = PatternFrame(left, right);
         const int error = std::max(std::abs(left - PatternLeft(frame)), std::abs(right - PatternRight(frame)));
         const bool follows = !runs.empty() && frame == runs.back().last + 1 && (silent == 0 || silent < bridgeFrames);
         if (follows) {

@@ -6,24 +6,6 @@
 
 namespace test {
 
-namespace {
-constexpr std::uint32_t kPeriod = 3000;
-constexpr int kBase = 2000;
-constexpr int kStep = 8;
-}  // namespace
-
-void Put16(std::vector<std::uint8_t>& b, size_t at, std::uint16_t v)
-{
-    b[at] = v & 0xFF;
-    b[at + 1] = v >> 8;
-}
-
-void Put32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v)
-{
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-
 std::vector<std::uint8_t> CanonicalHeader(std::uint32_t dataBytes)
 {
     std::vector<std::uint8_t> h(44);
@@ -41,26 +23,6 @@ std::vector<std::uint8_t> CanonicalHeader(std::uint32_t dataBytes)
     std::memcpy(&h[36], "data", 4);
     Put32(h, 40, dataBytes);
     return h;
-}
-
-std::int16_t PatternLeft(std::uint32_t frame)
-{
-    return static_cast<std::int16_t>(kBase + kStep * static_cast<int>(frame % kPeriod));
-}
-
-std::int16_t PatternRight(std::uint32_t frame)
-{
-    return static_cast<std::int16_t>(kBase + kStep * static_cast<int>((frame / kPeriod) % kPeriod));
-}
-
-std::vector<std::uint8_t> PatternSamples(std::uint32_t frames)
-{
-    std::vector<std::uint8_t> s(static_cast<size_t>(frames) * 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        Put16(s, 4 * i, static_cast<std::uint16_t>(PatternLeft(i)));
-        Put16(s, 4 * i + 2, static_cast<std::uint16_t>(PatternRight(i)));
-    }
-    return s;
 }
 
 std::vector<std::uint8_t> PatternWav(std::uint32_t frames)

@@ -1,6 +1,7 @@
 // libFuzzer target over the WAV header check. Besides surviving every input,
 // the check must agree with the accepted layout field by field.
 
+#include "LittleEndian.h"
 #include "NaglowekWav.h"
 
 #include <cstdint>
@@ -10,15 +11,8 @@
 
 namespace {
 
-std::uint32_t Le16(const unsigned char* b)
-{
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8);
-}
-
-std::uint32_t Le32(const unsigned char* b)
-{
-    return Le16(b) | (Le16(b + 2) << 16);
-}
+using test::Get16;
+using test::Get32;
 
 bool Tag(const unsigned char* b, const char* tag)
 {
@@ -28,8 +22,8 @@ bool Tag(const unsigned char* b, const char* tag)
 // The layout, written out again independently of the code under test.
 bool Canonical(const unsigned char* h)
 {
-    return Tag(h, "RIFF") && Tag(h + 8, "WAVE") && Tag(h + 12, "fmt ") && Tag(h + 36, "data") && Le16(h + 20) == 1 &&
-           Le16(h + 22) == 2 && Le32(h + 24) == 44100 && Le16(h + 34) == 16;
+    return Tag(h, "RIFF") && Tag(h + 8, "WAVE") && Tag(h + 12, "fmt ") && Tag(h + 36, "data") && Get16(h + 20) == 1 &&
+           Get16(h + 22) == 2 && Get32(h + 24) == 44100 && Get16(h + 34) == 16;
 }
 
 void Check(bool holds)
@@ -55,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(przyjety == Canonical(naglowek.get()));
     if (przyjety)
-        Check(rozmiar == Le32(naglowek.get() + 40));
+        Check(rozmiar == Get32(naglowek.get() + 40));
     // The check only reads.
     Check(std::memcmp(naglowek.get(), data, kRozmiarNaglowka) == 0);
     return 0;

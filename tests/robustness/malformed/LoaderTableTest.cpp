@@ -1,8 +1,9 @@
-// Every row of the malformed-file table through the loader, against the
-// DirectSound double: a file that plays gets all n sample bytes unchanged,
-// any other is refused and leaves no buffer behind.
+// Every row of the malformed-file table through the loader on the platform's
+// own DirectSound, which the unit tests' double stands in for: the rows the
+// double refuses are refused here too, and a file that plays gets a buffer
+// that reads back as its n sample bytes.
 
-#include "FakeDsound.h"
+#include "Dzwiek.h"
 #include "MalformedTable.h"
 #include "Recording.h"
 #include "RowOnDisk.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using Microsoft::WRL::ComPtr;
 
 namespace malformed {
@@ -18,6 +21,26 @@ namespace malformed {
 namespace {
 
 constexpr std::uint32_t kFrames = 1000;
+
+HWND HiddenWindow()
+{
+    static HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return window;
+}
+
+// The buffer's first n bytes, as DirectSound gives them back.
+bool ReadBack(IDirectSoundBuffer8* buffer, std::uint32_t n, Bytes& bytes)
+{
+    void* first = nullptr;
+    void* second = nullptr;
+    DWORD firstBytes = 0, secondBytes = 0;
+    if (FAILED(buffer->Lock(0, n, &first, &firstBytes, &second, &secondBytes, 0)))
+        return false;
+    const auto* begin = static_cast<const std::uint8_t*>(first);
+    bytes.assign(begin, begin + firstBytes);
+    buffer->Unlock(first, firstBytes, second, secondBytes);
+    return true;
+}
 
 class LoaderTableTest : public ::testing::TestWithParam<Row> {
 protected:
@@ -28,21 +51,11 @@ protected:
     }
     static void TearDownTestSuite() { RemoveDirectoryW(folder_.c_str()); }
 
-    void SetUp() override
-    {
-        fake_ds::Reset();
-        ASSERT_EQ(DirectSoundCreate8(nullptr, device_.GetAddressOf(), nullptr), DS_OK);
-        fake_ds::ClearCalls();
-    }
-    void TearDown() override
-    {
-        bufor_.Reset();
-        device_.Reset();
-        EXPECT_EQ(fake_ds::LiveObjects(), 0) << "a DirectSound object outlived its owner";
-    }
+    // The default device, opened as the players open it.
+    void SetUp() override { ASSERT_TRUE(device_.UtworzUrzadzenie(HiddenWindow(), UrzadzenieAudio{})); }
 
     static std::wstring folder_;
-    ComPtr<IDirectSound8> device_;
+    Dzwiek device_;
     ComPtr<IDirectSoundBuffer8> bufor_;
 };
 
@@ -52,30 +65,33 @@ TEST_P(LoaderTableTest, FollowsTheHeaderRules)
 {
     const Row& row = GetParam();
     const Bytes samples = test::PatternSamples(kFrames);
-    std::wstring path;
-    bool loaded = false;
     Bytes bytes;
+    bool loaded = false;
     {
         RowOnDisk file(row, folder_, samples);
         ASSERT_TRUE(file.Ready()) << "could not put the row on disk";
-        path = file.Path();
         bytes = file.Contents();
-        loaded = WczytajPlik(path, device_.Get(), bufor_);
+        loaded = WczytajPlik(file.Path(), device_.obiektDS.Get(), bufor_);
     }
     SCOPED_TRACE(row.rule);
-    if (row.expect == Expect::Refused) {
+    if (row.expect != Expect::Plays) {
         EXPECT_FALSE(loaded) << "the loader took a file it must refuse";
         EXPECT_EQ(bufor_, nullptr) << "a refused file kept a buffer";
         return;
     }
     ASSERT_TRUE(loaded) << "the loader refused a file it must play";
-    const fake_ds::BufferState* buffer = fake_ds::LastSecondaryBuffer();
-    ASSERT_NE(buffer, nullptr);
+    ASSERT_NE(bufor_, nullptr);
     const std::uint32_t n = Get32(bytes, 40);
-    EXPECT_EQ(buffer->size, n) << "the buffer must be exactly as large as the data size";
-    EXPECT_FALSE(buffer->locked);
+    DSBCAPS caps{};
+    caps.dwSize = sizeof caps;
+    ASSERT_EQ(bufor_->GetCaps(&caps), DS_OK);
+    EXPECT_GE(caps.dwBufferBytes, n) << "the buffer must hold the data size";
+    Bytes held;
+    ASSERT_TRUE(ReadBack(bufor_.Get(), n, held)) << "the loaded buffer could not be locked again";
     const Bytes expected(bytes.begin() + 44, bytes.begin() + 44 + n);
-    EXPECT_TRUE(buffer->memory == expected) << "the buffer does not hold the file's " << n << " sample bytes";
+    ASSERT_GE(held.size(), n);
+    held.resize(n);
+    EXPECT_TRUE(held == expected) << "the buffer does not hold the file's " << n << " sample bytes";
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info)

@@ -1,7 +1,10 @@
 #pragma once
-// The crafted files the robustness checks run through: the loader against
-// the DirectSound double, both players end to end, and the fuzzer's seeds.
+// The crafted files the checks run through: the loader against the
+// DirectSound double and against the platform's, both players end to end,
+// and the fuzzer's seeds.
 // Plain bytes and no Windows dependency, so the native fuzz build shares it.
+
+#include "LittleEndian.h"
 
 #include <cstdint>
 #include <cstring>
@@ -11,7 +14,12 @@ namespace malformed {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class Expect { Plays, Refused };
+// What the loader makes of a row; the players show the file or refuse it.
+enum class Expect {
+    Plays,                 // loaded: the buffer holds the data chunk's n bytes
+    Refused,               // refused before any DirectSound call
+    RefusedByDirectSound,  // the header passes, DirectSound makes no buffer of n bytes
+};
 
 // How a row reaches the disk. Only Bytes rows are files of their own; the
 // others put the canonical file (or nothing) in an unusual state.
@@ -31,23 +39,9 @@ struct Row {
     Kind kind = Kind::Bytes;
 };
 
-inline void Put16(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-inline void Put32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-
-inline std::uint32_t Get32(const Bytes& b, std::size_t at)
-{
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
+using test::Get32;
+using test::Put16;
+using test::Put32;
 
 inline void PutTag(Bytes& b, std::size_t at, const char (&tag)[5])
 {
@@ -201,9 +195,9 @@ inline const std::vector<Row>& Rows()
         {"ends_one_byte_short", Expect::Refused, "all n sample bytes present",
          [](S s) { return Cut(s, 44 + s.size() - 1); }},
         // Data sizes.
-        {"data_size_zero", Expect::Refused, "DirectSound makes no buffer of 0 bytes",
+        {"data_size_zero", Expect::RefusedByDirectSound, "DirectSound makes no buffer of 0 bytes",
          [](S s) { return DataSize(s, 0); }},
-        {"data_size_two", Expect::Refused, "DirectSound makes no buffer under 4 bytes",
+        {"data_size_two", Expect::RefusedByDirectSound, "DirectSound makes no buffer under 4 bytes",
          [](S s) { return DataSize(s, 2); }},
         {"data_size_odd", Expect::Plays, "any n DirectSound takes; the bytes after n are ignored",
          [](S s) { return DataSize(s, static_cast<std::uint32_t>(s.size() - 3)); }},

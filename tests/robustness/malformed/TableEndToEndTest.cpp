@@ -49,10 +49,10 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
         if (chosen == Chosen::DialogStays) {
             // The dialog never hands the program this path.
             ++keptByDialog;
-            EXPECT_EQ(row.expect, Expect::Refused) << "the file dialog would not take a file that plays";
+            EXPECT_NE(row.expect, Expect::Plays) << "the file dialog would not take a file that plays";
             EXPECT_TRUE(StatusIs(player, before)) << "the dialog was cancelled, nothing may change";
             std::cout << NameOf(program) << ": " << row.name << ": the file dialog keeps the path (opens it)\n";
-        } else if (row.expect == Expect::Refused) {
+        } else if (row.expect != Expect::Plays) {
             ++refused;
             EXPECT_TRUE(StatusIs(player, kRefused));
         } else {
@@ -64,7 +64,7 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
             ++plays;
         }
         ASSERT_TRUE(player.Answers()) << "the program no longer answers";
-        if (row.expect == Expect::Refused) {
+        if (row.expect != Expect::Plays) {
             ASSERT_TRUE(Did(player.Load(good, chosen))) << "loading a good file after the row";
             ASSERT_EQ(chosen, Chosen::Handled);
             EXPECT_TRUE(StatusIs(player, good)) << "a good file after the row";
