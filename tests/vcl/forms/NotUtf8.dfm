@@ -1,0 +1,3 @@
+object Form1: TNieUtf8
+  Caption = 'Å'
+end
