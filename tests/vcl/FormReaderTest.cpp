@@ -53,59 +53,47 @@ String Shown(const OpisObiektu& o)
 struct ReaderCase {
     const char* name;
     const wchar_t* text;
-    const wchar_t* tree;   // what is read, or
-    const wchar_t* error;  // the message of the refusal
+    const wchar_t* tree;  // what is read, or
+    int line = 0;         // the line the refusal names
+    const wchar_t* error = nullptr;
 };
-
-std::ostream& operator<<(std::ostream& os, const ReaderCase& c)
-{
-    return os << c.name;
-}
 
 const ReaderCase kCases[] = {
     // What is read.
-    {"smallest", L"object Form1: TForm1\nend\n", L"Form1:TForm1{}", nullptr},
+    {"smallest", L"object Form1: TForm1\nend\n", L"Form1:TForm1{}"},
     {"doubled_quotes", L"object F: T\n  Caption = 'it''s ''quoted'''\n  Hint = ''''\n  Title = ''\nend",
-     L"F:T{Caption@2='it's 'quoted'' Hint@3=''' Title@4=''}", nullptr},
-    {"letters_in_texts", L"object F: T\n  Caption = 'Wybierz plik – żółć'\nend", L"F:T{Caption@2='Wybierz plik – żółć'}",
-     nullptr},
+     L"F:T{Caption@2='it's 'quoted'' Hint@3=''' Title@4=''}"},
+    {"letters_in_texts", L"object F: T\n  Caption = 'Wybierz plik – żółć'\nend",
+     L"F:T{Caption@2='Wybierz plik – żółć'}"},
     {"negative_numbers", L"object F: T\n  Font.Height = -13\n  Left = 0\n  Top = -0\nend",
-     L"F:T{Font.Height@2=-13 Left@3=0 Top@4=0}", nullptr},
+     L"F:T{Font.Height@2=-13 Left@3=0 Top@4=0}"},
     {"dotted_names_and_sets",
      L"object F: T\n  Font.Style = [fsBold]\n  BorderIcons = [biSystemMenu, biMinimize]\n  Style = []\n"
      L"  Color = clBtnFace\nend",
-     L"F:T{Font.Style@2=[fsBold] BorderIcons@3=[biSystemMenu,biMinimize] Style@4=[] Color@5=clBtnFace}", nullptr},
+     L"F:T{Font.Style@2=[fsBold] BorderIcons@3=[biSystemMenu,biMinimize] Style@4=[] Color@5=clBtnFace}"},
     {"nested_objects",
      L"object F: T\n  Left = 1\n  object B1: TButton\n    TabOrder = 0\n  end\n  object E: TEdit\n  end\nend",
-     L"F:T{Left@2=1 B1:TButton{TabOrder@4=0} E:TEdit{}}", nullptr},
-    {"blank_lines_tabs_and_crlf", L"\r\n\tobject F : T \r\n\r\n\t Left\t=\t8\r\nend\r\n\r\n",
-     L"F:T{Left@4=8}", nullptr},
+     L"F:T{Left@2=1 B1:TButton{TabOrder@4=0} E:TEdit{}}"},
+    {"blank_lines_tabs_and_crlf", L"\r\n\tobject F : T \r\n\r\n\t Left\t=\t8\r\nend\r\n\r\n", L"F:T{Left@4=8}"},
     // What is refused, with its line.
-    {"missing_end", L"object F: T\n  Left = 1\n", nullptr, L"Opis formularza, wiersz 2: niespodziewany koniec opisu"},
-    {"missing_inner_end", L"object F: T\n  object B: TButton\n    Left = 1\nend\n", nullptr,
-     L"Opis formularza, wiersz 4: niespodziewany koniec opisu"},
-    {"text_after_the_form", L"object F: T\nend\n\nobject G: T\nend\n", nullptr,
-     L"Opis formularza, wiersz 4: tekst po końcu formularza"},
-    {"not_an_object", L"inherited F: T\nend", nullptr, L"Opis formularza, wiersz 1: oczekiwano object"},
-    {"no_colon", L"object F T\nend", nullptr, L"Opis formularza, wiersz 1: oczekiwano znaku :"},
-    {"text_after_the_class", L"object F: T X\nend", nullptr, L"Opis formularza, wiersz 1: nadmiarowy tekst po klasie"},
-    {"no_equals_sign", L"object F: T\n  Left 8\nend", nullptr, L"Opis formularza, wiersz 2: oczekiwano znaku ="},
-    {"no_value", L"object F: T\n  Left =\nend", nullptr, L"Opis formularza, wiersz 2: brak wartości"},
-    {"text_after_the_value", L"object F: T\n  Left = 8 9\nend", nullptr,
-     L"Opis formularza, wiersz 2: nadmiarowy tekst po wartości"},
-    {"unclosed_text", L"object F: T\n  Caption = 'Wavolet\nend", nullptr,
-     L"Opis formularza, wiersz 2: niezamknięty tekst"},
-    {"minus_alone", L"object F: T\n  Left = -\nend", nullptr, L"Opis formularza, wiersz 2: niepoprawna liczba"},
-    {"digits_then_letters", L"object F: T\n  Left = 12px\nend", nullptr,
-     L"Opis formularza, wiersz 2: niepoprawna liczba"},
-    {"number_too_long", L"object F: T\n  Left = 1234567890\nend", nullptr,
-     L"Opis formularza, wiersz 2: niepoprawna liczba"},
-    {"name_starting_with_a_digit", L"object F: T\n  1Left = 8\nend", nullptr,
-     L"Opis formularza, wiersz 2: oczekiwano nazwy"},
-    {"unclosed_set", L"object F: T\n  Font.Style = [fsBold\nend", nullptr,
-     L"Opis formularza, wiersz 2: oczekiwano znaku ]"},
-    {"set_of_numbers", L"object F: T\n  Font.Style = [1]\nend", nullptr, L"Opis formularza, wiersz 2: oczekiwano nazwy"},
-    {"dangling_dot", L"object F: T\n  Font. = 1\nend", nullptr, L"Opis formularza, wiersz 2: oczekiwano nazwy"},
+    {"missing_end", L"object F: T\n  Left = 1\n", nullptr, 2, L"niespodziewany koniec opisu"},
+    {"missing_inner_end", L"object F: T\n  object B: TButton\n    Left = 1\nend\n", nullptr, 4,
+     L"niespodziewany koniec opisu"},
+    {"text_after_the_form", L"object F: T\nend\n\nobject G: T\nend\n", nullptr, 4, L"tekst po końcu formularza"},
+    {"not_an_object", L"inherited F: T\nend", nullptr, 1, L"oczekiwano object"},
+    {"no_colon", L"object F T\nend", nullptr, 1, L"oczekiwano znaku :"},
+    {"text_after_the_class", L"object F: T X\nend", nullptr, 1, L"nadmiarowy tekst po klasie"},
+    {"no_equals_sign", L"object F: T\n  Left 8\nend", nullptr, 2, L"oczekiwano znaku ="},
+    {"no_value", L"object F: T\n  Left =\nend", nullptr, 2, L"brak wartości"},
+    {"text_after_the_value", L"object F: T\n  Left = 8 9\nend", nullptr, 2, L"nadmiarowy tekst po wartości"},
+    {"unclosed_text", L"object F: T\n  Caption = 'Wavolet\nend", nullptr, 2, L"niezamknięty tekst"},
+    {"minus_alone", L"object F: T\n  Left = -\nend", nullptr, 2, L"niepoprawna liczba"},
+    {"digits_then_letters", L"object F: T\n  Left = 12px\nend", nullptr, 2, L"niepoprawna liczba"},
+    {"number_too_long", L"object F: T\n  Left = 1234567890\nend", nullptr, 2, L"niepoprawna liczba"},
+    {"name_starting_with_a_digit", L"object F: T\n  1Left = 8\nend", nullptr, 2, L"oczekiwano nazwy"},
+    {"unclosed_set", L"object F: T\n  Font.Style = [fsBold\nend", nullptr, 2, L"oczekiwano znaku ]"},
+    {"set_of_numbers", L"object F: T\n  Font.Style = [1]\nend", nullptr, 2, L"oczekiwano nazwy"},
+    {"dangling_dot", L"object F: T\n  Font. = 1\nend", nullptr, 2, L"oczekiwano nazwy"},
 };
 
 class FormReaderTest : public ::testing::TestWithParam<ReaderCase> {};
@@ -120,7 +108,8 @@ TEST_P(FormReaderTest, ReadsTheTreeOrNamesTheLine)
         error = e.Message;
     }
     EXPECT_EQ(driver::Utf8(tree), driver::Utf8(c.tree ? c.tree : L""));
-    EXPECT_EQ(driver::Utf8(error), driver::Utf8(c.error ? c.error : L""));
+    const String expected = c.error ? L"Opis formularza, wiersz " + std::to_wstring(c.line) + L": " + c.error : L"";
+    EXPECT_EQ(driver::Utf8(error), driver::Utf8(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FormReaderTest, ::testing::ValuesIn(kCases),

@@ -28,11 +28,6 @@ struct ResourceCase {
     const wchar_t* error;
 };
 
-std::ostream& operator<<(std::ostream& os, const ResourceCase& c)
-{
-    return os << c.name;
-}
-
 const ResourceCase kCases[] = {
     {"unknown_form_property", L"TNieznanaWlasciwoscFormy", L"Opis formularza, wiersz 3: nieznana właściwość Kolor"},
     {"unknown_component_property", L"TNieznanaWlasciwoscSkladnika",
