@@ -1,17 +1,15 @@
 #include "BenchFiles.h"
 
-#include "LittleEndian.h"
 #include "UniqueHandle.h"
+#include "WavLayout.h"
 
 #include <windows.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
 using test::Put16;
-using test::Put32;
 
 class OutputFile {
 public:
@@ -35,23 +33,9 @@ private:
 
 bool WriteCanonicalWav(const std::wstring& path, std::uint32_t dataBytes)
 {
-    std::uint8_t header[44];
-    std::memcpy(header + 0, "RIFF", 4);
-    Put32(header + 4, 36 + dataBytes);
-    std::memcpy(header + 8, "WAVE", 4);
-    std::memcpy(header + 12, "fmt ", 4);
-    Put32(header + 16, 16);
-    Put16(header + 20, 1);
-    Put16(header + 22, 2);
-    Put32(header + 24, 44100);
-    Put32(header + 28, 176400);
-    Put16(header + 32, 4);
-    Put16(header + 34, 16);
-    std::memcpy(header + 36, "data", 4);
-    Put32(header + 40, dataBytes);
-
+    const test::Bytes header = test::CanonicalHeader(dataBytes);
     OutputFile file(path);
-    if (!file.Write(header, sizeof header))
+    if (!file.Write(header.data(), static_cast<DWORD>(header.size())))
         return false;
 
     // A slow saw on both channels: never silence, never the same page twice.

@@ -4,15 +4,14 @@
 // and the fuzzer's seeds.
 // Plain bytes and no Windows dependency, so the native fuzz build shares it.
 
-#include "LittleEndian.h"
+#include "WavLayout.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace malformed {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 
 // What the loader makes of a row; the players show the file or refuse it.
 enum class Expect {
@@ -39,51 +38,17 @@ struct Row {
     Kind kind = Kind::Bytes;
 };
 
+using test::Chunk;
 using test::Get32;
+using test::Join;
 using test::Put16;
 using test::Put32;
-
-inline void PutTag(Bytes& b, std::size_t at, const char (&tag)[5])
-{
-    std::memcpy(&b[at], tag, 4);
-}
-
-inline Bytes Join(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-inline Bytes Chunk(const char (&tag)[5], const Bytes& body)
-{
-    Bytes c(8);
-    PutTag(c, 0, tag);
-    Put32(c, 4, static_cast<std::uint32_t>(body.size()));
-    return Join(c, body);
-}
-
-// RIFF, WAVE, then a format chunk of fmtBytes (PCM stereo 44100 Hz 16-bit,
-// zero-padded beyond 16).
-inline Bytes RiffAndFormat(std::uint32_t fmtBytes, std::uint32_t riffBytes)
-{
-    Bytes fmt(fmtBytes, 0);
-    Put16(fmt, 0, 1);
-    Put16(fmt, 2, 2);
-    Put32(fmt, 4, 44100);
-    Put32(fmt, 8, 176400);
-    Put16(fmt, 12, 4);
-    Put16(fmt, 14, 16);
-    Bytes head(12);
-    PutTag(head, 0, "RIFF");
-    Put32(head, 4, riffBytes);
-    PutTag(head, 8, "WAVE");
-    return Join(head, Chunk("fmt ", fmt));
-}
+using test::PutTag;
+using test::RiffAndFormat;
 
 inline Bytes Canonical(const Bytes& samples)
 {
-    const auto n = static_cast<std::uint32_t>(samples.size());
-    return Join(RiffAndFormat(16, 36 + n), Chunk("data", samples));
+    return Join(test::CanonicalHeader(static_cast<std::uint32_t>(samples.size())), samples);
 }
 
 inline Bytes With16(const Bytes& samples, std::size_t at, std::uint32_t v)
