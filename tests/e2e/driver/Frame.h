@@ -1,0 +1,27 @@
+#pragma once
+// A top-level window's frame as the user meets it: which caption buttons
+// it offers and whether its border can be dragged to resize it.
+
+#include "Outcome.h"
+
+#include <windows.h>
+
+namespace driver {
+
+struct Frame {
+    bool caption = false;
+    bool systemMenu = false;
+    // With a system menu, a window shows both boxes when it has either; the
+    // style decides which of them works.
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    // The dialog frame that a modal dialog's template asks for.
+    bool modalFrame = false;
+    // The style, and what the border answers under the mouse.
+    bool sizingStyle = false;
+    bool sizingEdges = false;
+};
+
+Outcome ReadFrame(HWND window, Frame& frame);
+
+}  // namespace driver
