@@ -36,8 +36,7 @@ TEST_P(FileTypeTest, TheFileTypeBoxOffersWavFilesOnly)
     EXPECT_EQ(types.shown, 0) << "the box should show its one entry";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, FileTypeTest, ::testing::Values(Program::Kestrum, Program::Wavolet),
-                         [](const ::testing::TestParamInfo<Program>& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Players, FileTypeTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
 
 }  // namespace
 

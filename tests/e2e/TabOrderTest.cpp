@@ -37,8 +37,7 @@ TEST_P(TabOrderTest, TabFromTheDeviceListGoesAlongTheControlsAndBackToIt)
     EXPECT_EQ(reached, expected) << "the focus after each Tab from the device list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, TabOrderTest, ::testing::Values(Program::Kestrum, Program::Wavolet),
-                         [](const ::testing::TestParamInfo<Program>& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Players, TabOrderTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
 
 }  // namespace
 
