@@ -5,9 +5,12 @@
 
 #include "Fixtures.h"
 #include "Frame.h"
+#include "Input.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <ostream>
 #include <string>
@@ -60,6 +63,28 @@ TEST_P(WindowFrameTest, TheCaptionAndBorderAreAsDesigned)
     driver::Frame frame;
     ASSERT_TRUE(Did(driver::ReadFrame(player.Window(), frame)));
     EXPECT_EQ(Describe(frame), Describe(GetParam().expected));
+}
+
+std::string Placement(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " at " +
+           std::to_string(r.left) + "," + std::to_string(r.top) + (IsZoomed(window) ? ", maximized" : "");
+}
+
+// What a maximize box would allow: a double click on the caption bar.
+TEST_P(WindowFrameTest, ADoubleClickOnTheCaptionLeavesTheWindowAsItWas)
+{
+    Player player{GetParam().program};
+    ASSERT_TRUE(Did(player.Start()));
+    const std::string before = Placement(player.Window());
+    POINT caption{};
+    ASSERT_TRUE(Did(driver::FindCaptionBar(player.Window(), caption)));
+    ASSERT_TRUE(Did(driver::DoubleClickAt(caption, player.Window())));
+    // A change shows at once; a short look is enough to see none came.
+    Sleep(300);
+    EXPECT_EQ(Placement(player.Window()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, WindowFrameTest, ::testing::ValuesIn(kFrames),

@@ -43,4 +43,20 @@ Outcome ReadFrame(HWND window, Frame& frame)
     return Outcome::Ok();
 }
 
+Outcome FindCaptionBar(HWND window, POINT& at)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    at.x = (r.left + r.right) / 2;
+    const LONG bottom = r.top + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + 4;
+    for (at.y = r.top + 1; at.y < bottom; ++at.y) {
+        LRESULT hit = HTNOWHERE;
+        if (!Ask(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), hit))
+            return Outcome::Failed("the window did not answer WM_NCHITTEST");
+        if (hit == HTCAPTION)
+            return Outcome::Ok();
+    }
+    return Outcome::Failed("the window has no caption bar in the middle of its top");
+}
+
 }  // namespace driver

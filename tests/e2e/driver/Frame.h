@@ -23,5 +23,7 @@ struct Frame {
 };
 
 Outcome ReadFrame(HWND window, Frame& frame);
+// A point of the caption bar itself, clear of its icon and buttons.
+Outcome FindCaptionBar(HWND window, POINT& at);
 
 }  // namespace driver

@@ -98,6 +98,22 @@ Outcome ClickAt(POINT screen, HWND target)
     return Outcome::Ok();
 }
 
+Outcome DoubleClickAt(POINT screen, HWND target)
+{
+    if (Outcome moved = MoveMouseTo(screen); !moved)
+        return moved;
+    for (int click = 0; click < 2; ++click) {
+        if (Outcome down = MouseDown(); !down)
+            return down;
+        if (Outcome up = MouseUp(); !up)
+            return up;
+    }
+    Sleep(50);
+    if (IsWindow(target) && !Sync(target))
+        return Outcome::Failed("no answer after a double click on " + Describe(target));
+    return Outcome::Ok();
+}
+
 Outcome ClickButton(HWND button)
 {
     if (!IsWindow(button))
