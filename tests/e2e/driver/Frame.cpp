@@ -36,7 +36,7 @@ Outcome ReadFrame(HWND window, Frame& frame)
     frame.sizingEdges = false;
     for (const POINT& at : edges) {
         LRESULT hit = HTNOWHERE;
-        if (!Ask(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), hit))
+        if (!HitTest(window, at.x, at.y, hit))
             return Outcome::Failed("the window did not answer WM_NCHITTEST");
         frame.sizingEdges = frame.sizingEdges || Sizing(hit);
     }
@@ -48,15 +48,27 @@ Outcome FindCaptionBar(HWND window, POINT& at)
     RECT r{};
     GetWindowRect(window, &r);
     at.x = (r.left + r.right) / 2;
-    const LONG bottom = r.top + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + 4;
+    const LONG bottom = BelowCaption(window);
     for (at.y = r.top + 1; at.y < bottom; ++at.y) {
         LRESULT hit = HTNOWHERE;
-        if (!Ask(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), hit))
+        if (!HitTest(window, at.x, at.y, hit))
             return Outcome::Failed("the window did not answer WM_NCHITTEST");
         if (hit == HTCAPTION)
             return Outcome::Ok();
     }
     return Outcome::Failed("the window has no caption bar in the middle of its top");
+}
+
+bool HitTest(HWND window, LONG x, LONG y, LRESULT& hit)
+{
+    return Ask(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), hit);
+}
+
+LONG BelowCaption(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r.top + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + 4;
 }
 
 }  // namespace driver

@@ -1,6 +1,6 @@
 #pragma once
 // A top-level window's frame as the user meets it: which caption buttons
-// it offers and whether its border can be dragged to resize it.
+// it offers, where its caption bar is and whether its border resizes it.
 
 #include "Outcome.h"
 
@@ -25,5 +25,11 @@ struct Frame {
 Outcome ReadFrame(HWND window, Frame& frame);
 // A point of the caption bar itself, clear of its icon and buttons.
 Outcome FindCaptionBar(HWND window, POINT& at);
+
+// What the window says lies at a point of the screen (WM_NCHITTEST);
+// false when it does not answer.
+bool HitTest(HWND window, LONG x, LONG y, LRESULT& hit);
+// The first screen row below any caption the window can have.
+LONG BelowCaption(HWND window);
 
 }  // namespace driver
