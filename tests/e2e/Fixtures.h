@@ -3,6 +3,7 @@
 // DirectSound reports them, and recordings of both sinks.
 
 #include "Outcome.h"
+#include "Players.h"
 #include "Recording.h"
 #include "SinkRecording.h"
 
@@ -61,6 +62,9 @@ private:
     std::vector<test::Run> glosnikiRuns_;
     std::vector<test::Run> sluchawkiRuns_;
 };
+
+// Names a test run once for each player after the player.
+std::string ProgramName(const ::testing::TestParamInfo<driver::Program>& info);
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome);
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs);

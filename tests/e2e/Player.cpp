@@ -114,12 +114,15 @@ driver::Outcome Player::FocusStatus()
 {
     if (driver::Outcome clicked = driver::ClickAt(driver::CentreOf(controls_.status), controls_.status); !clicked)
         return clicked;
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    const bool focused = driver::WaitUntil(
-        [&] { return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) && info.hwndFocus == controls_.status; },
-        2000);
+    const bool focused = driver::WaitUntil([&] { return driver::FocusOf(window_) == controls_.status; }, 2000);
     return focused ? driver::Outcome::Ok() : driver::Outcome::Failed("the status line did not take the focus");
+}
+
+std::string Player::FocusedControl(const std::string& previous) const
+{
+    std::string name;
+    driver::WaitUntil([&] { return (name = controls_.NameOf(driver::FocusOf(window_))) != previous; }, 2000);
+    return name;
 }
 
 }  // namespace e2e

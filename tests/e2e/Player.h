@@ -43,6 +43,10 @@ public:
     driver::Outcome PressKey(WORD virtualKey);
     // The status line gets a click, and with it the keyboard focus.
     driver::Outcome FocusStatus();
+    // The control that has the keyboard focus, by name; waits until it is
+    // another than `previous` or the time is up, as a key press is handled
+    // after the call that sent it has returned.
+    std::string FocusedControl(const std::string& previous = {}) const;
     // True when the process ended within the time.
     bool Exits(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
 

@@ -61,11 +61,6 @@ protected:
     BothSinks sinks_;
 };
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
 TEST_P(PlayerTest, ListsTheDevicesAsDirectSoundEnumeratesThemWithTheFirstSelected)
 {
     const std::vector<std::wstring> enumerated = DirectSoundDescriptions();

@@ -1,7 +1,7 @@
 #include "CloseBox.h"
 
+#include "Frame.h"
 #include "Input.h"
-#include "Windows.h"
 
 namespace driver {
 
@@ -10,7 +10,7 @@ namespace {
 bool HitsClose(HWND window, LONG x, LONG y)
 {
     LRESULT hit = HTNOWHERE;
-    return Ask(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), hit) && hit == HTCLOSE;
+    return HitTest(window, x, y, hit) && hit == HTCLOSE;
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ Outcome ClickCloseBox(HWND window)
 {
     RECT frame{};
     GetWindowRect(window, &frame);
-    const LONG bottom = frame.top + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + 4;
+    const LONG bottom = BelowCaption(window);
     for (LONG y = frame.top + 1; y < bottom; ++y) {
         for (LONG x = frame.right - 2; x > frame.right - 80; --x) {
             if (!HitsClose(window, x, y))

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include "ComboBox.h"
 #include "Input.h"
 #include "Text.h"
 #include "Wait.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kItemFileName = 1152;
 constexpr int kClassicFileNameCombo = 1148;
+// The same id in both dialogs.
+constexpr int kFileTypeCombo = 1136;
 
 bool FindFileNameField(HWND window, FileDialog& dialog)
 {
@@ -73,6 +76,17 @@ Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path)
     if (!ReadText(dialog.fileName, shown) || shown != path)
         return Outcome::Failed("the file-name field shows '" + Utf8(shown) + "' instead of '" + Utf8(path) + "'");
     return Outcome::Ok();
+}
+
+Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types)
+{
+    HWND combo = FindDescendantById(dialog.window, kFileTypeCombo, L"ComboBox");
+    if (!combo)
+        return Outcome::Failed("the file dialog has no file-type box");
+    types.visible = IsWindowVisible(combo) != FALSE;
+    if (Outcome read = ReadItems(combo, types.entries); !read)
+        return read;
+    return ReadSelection(combo, types.shown);
 }
 
 Outcome Confirm(const FileDialog& dialog)

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace driver {
 
@@ -27,6 +28,13 @@ HWND DialogButton(const FileDialog& dialog, int id);
 Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog);
 // Puts the full path into the file-name field and reads it back.
 Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path);
+// The file-type box below the file name, as the user sees it.
+struct FileTypes {
+    bool visible = false;
+    std::vector<std::wstring> entries;
+    int shown = -1;  // the entry in the box, -1 when none
+};
+Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types);
 // Clicks OK (id 1) or Cancel (id 2) and waits until the dialog is gone.
 Outcome Confirm(const FileDialog& dialog);
 Outcome Cancel(const FileDialog& dialog);

@@ -81,21 +81,39 @@ Outcome MouseUp()
     return MouseButton(MOUSEEVENTF_LEFTUP, "a button release");
 }
 
-Outcome ClickAt(POINT screen, HWND target)
+namespace {
+
+// Moves there, then presses and releases as often as asked, at once, so
+// that two clicks fall within the double-click time.
+Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what)
 {
     if (Outcome moved = MoveMouseTo(screen); !moved)
         return moved;
-    if (Outcome down = MouseDown(); !down)
-        return down;
-    if (Outcome up = MouseUp(); !up)
-        return up;
+    for (int click = 0; click < clicks; ++click) {
+        if (Outcome down = MouseDown(); !down)
+            return down;
+        if (Outcome up = MouseUp(); !up)
+            return up;
+    }
     // A sent message overtakes queued input, so the program first gets a
     // moment to take the click; the answer then shows its thread free again.
     // Callers that can see the click's effect wait for it as well.
     Sleep(50);
     if (IsWindow(target) && !Sync(target))
-        return Outcome::Failed("no answer after a click on " + Describe(target));
+        return Outcome::Failed(std::string("no answer after ") + what + " on " + Describe(target));
     return Outcome::Ok();
+}
+
+}  // namespace
+
+Outcome ClickAt(POINT screen, HWND target)
+{
+    return ClicksAt(screen, target, 1, "a click");
+}
+
+Outcome DoubleClickAt(POINT screen, HWND target)
+{
+    return ClicksAt(screen, target, 2, "a double click");
 }
 
 Outcome ClickButton(HWND button)

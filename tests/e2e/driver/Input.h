@@ -20,6 +20,8 @@ Outcome MouseUp();
 // Moves there, presses and releases, then waits until the program under the
 // point has handled the click.
 Outcome ClickAt(POINT screen, HWND target);
+// Two clicks there within the double-click time.
+Outcome DoubleClickAt(POINT screen, HWND target);
 // Clicks a push button in its centre and returns once its BN_CLICKED
 // handler has run (or has entered a modal loop of its own).
 Outcome ClickButton(HWND button);

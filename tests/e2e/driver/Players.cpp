@@ -28,6 +28,20 @@ const wchar_t* WindowClassOf(Program program)
     return program == Program::Kestrum ? L"TForm1" : L"#32770";
 }
 
+std::string Controls::NameOf(HWND window) const
+{
+    if (!window)
+        return "no window";
+    if (window == deviceList)
+        return "the device list";
+    if (window == status)
+        return "the status line";
+    for (int i = 0; i < 5; ++i)
+        if (window == buttons[i])
+            return driver::NameOf(static_cast<Control>(i));
+    return "another window (" + Utf8(ClassOf(window)) + " " + Hex(window) + ")";
+}
+
 Outcome FindControls(Program program, HWND window, Controls& found)
 {
     const bool kestrum = program == Program::Kestrum;

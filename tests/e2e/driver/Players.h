@@ -25,6 +25,8 @@ struct Controls {
     HWND buttons[5] = {};
 
     HWND Button(Control control) const { return buttons[static_cast<int>(control)]; }
+    // Which of them the window is, as a message names it.
+    std::string NameOf(HWND window) const;
 };
 
 // Finds every control of the player's main window, or says which is missing.

@@ -128,4 +128,13 @@ POINT CentreOf(HWND window)
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
 }  // namespace driver

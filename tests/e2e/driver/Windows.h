@@ -36,4 +36,7 @@ HWND FindDescendantById(HWND parent, int id, const wchar_t* className = nullptr)
 // The window's centre on the screen.
 POINT CentreOf(HWND window);
 
+// The window that has the keyboard focus in the thread of this one, or null.
+HWND FocusOf(HWND window);
+
 }  // namespace driver
