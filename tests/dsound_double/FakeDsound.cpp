@@ -76,11 +76,14 @@ std::string Format(const WAVEFORMATEX* f)
     return text;
 }
 
-bool InApartment()
+// This thread's own apartment, if it joined one: an implicit multithreaded
+// one, which the system's own threads may bring into the process, is not
+// the thread's.
+bool InOwnApartment()
 {
     APTTYPE type;
     APTTYPEQUALIFIER qualifier;
-    return SUCCEEDED(CoGetApartmentType(&type, &qualifier));
+    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) && qualifier != APTTYPEQUALIFIER_IMPLICIT_MTA;
 }
 
 // Lives as long as its object: notes, when the object goes, what a real
@@ -91,7 +94,7 @@ class Lifetime {
 public:
     // buffers: the device's count of its live buffers.
     Lifetime(bool buffer, std::shared_ptr<int> buffers)
-        : buffer_(buffer), buffers_(std::move(buffers)), madeInApartment_(InApartment())
+        : buffer_(buffer), buffers_(std::move(buffers)), madeInApartment_(InOwnApartment())
     {
         ++W().live;
         if (buffer_)
@@ -104,7 +107,7 @@ public:
         if (buffer_)
             --*buffers_;
         const int buffersLeft = buffer_ ? 0 : *buffers_;
-        const bool afterApartment = madeInApartment_ && !InApartment();
+        const bool afterApartment = madeInApartment_ && !InOwnApartment();
         w.outlived += buffersLeft;
         w.freedAfterApartment += afterApartment ? 1 : 0;
         if (w.freeObserver)
