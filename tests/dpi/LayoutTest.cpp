@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Players.h"
 #include "Process.h"
+#include "ProgramResource.h"
 #include "Recording.h"
 #include "Text.h"
 #include "Windows.h"
@@ -38,10 +39,6 @@ int ExpectedPpi()
     return _wtoi(value);
 }
 
-struct FreeModule {
-    void operator()(HMODULE module) const { ::FreeLibrary(module); }
-};
-using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
 struct DestroyWindowOf {
     void operator()(HWND window) const { ::DestroyWindow(window); }
 };
@@ -51,16 +48,13 @@ struct DeleteFont {
 };
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, DeleteFont>;
 
-std::vector<unsigned char> Resource(Program program, const wchar_t* type, const wchar_t* name)
-{
-    const Module module(::LoadLibraryExW(driver::BuiltExecutable(program).c_str(), nullptr,
-                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    const HRSRC found = module ? ::FindResourceW(module.get(), name, type) : nullptr;
-    const auto* bytes = found ? static_cast<const unsigned char*>(::LockResource(::LoadResource(module.get(), found)))
-                              : nullptr;
-    return bytes ? std::vector<unsigned char>(bytes, bytes + ::SizeofResource(module.get(), found))
-                 : std::vector<unsigned char>();
-}
+struct ScreenDc {
+    HDC dc = ::GetDC(nullptr);
+    ScreenDc() = default;
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
+};
 
 // The control's rectangle in its parent's client area.
 RECT InParent(HWND control)
@@ -132,10 +126,7 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
 {
     RECT client{};
     ::GetClientRect(window, &client);
-    struct Screen {
-        HDC dc = ::GetDC(nullptr);
-        ~Screen() { ::ReleaseDC(nullptr, dc); }
-    } screen;
+    const ScreenDc screen;
     for (size_t i = 0; i < controls.size(); ++i) {
         const RECT r = InParent(controls[i]);
         std::wstring text;
@@ -165,17 +156,15 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
 TEST(ScreenTest, HasThePixelsPerInchOfTheRun)
 {
     ASSERT_GT(ExpectedPpi(), 0) << "run by at-dpi.sh, which says what the screen was set to";
-    struct Screen {
-        HDC dc = ::GetDC(nullptr);
-        ~Screen() { ::ReleaseDC(nullptr, dc); }
-    } screen;
+    const ScreenDc screen;
     EXPECT_EQ(::GetDeviceCaps(screen.dc, LOGPIXELSY), ExpectedPpi());
 }
 
 // The form's description as Kestrum carries it.
 OpisObiektu KestrumForm()
 {
-    const std::vector<unsigned char> bytes = Resource(Program::Kestrum, RT_RCDATA, L"TFORM1");
+    const std::vector<unsigned char> bytes =
+        ProgramResource(driver::BuiltExecutable(Program::Kestrum), RT_RCDATA, L"TFORM1");
     const std::string utf8(bytes.begin(), bytes.end());
     return CzytajOpisFormularza(driver::Wide(utf8));
 }
@@ -249,14 +238,15 @@ TEST(WavoletLayoutTest, EveryControlIsWhereItsDialogUnitsPutIt)
 {
     // The same template made into a dialog here, hidden, on the same screen:
     // the system's own mapping of its dialog units.
-    std::vector<unsigned char> layout = Resource(Program::Wavolet, RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG));
+    std::vector<unsigned char> layout = ProgramResource(driver::BuiltExecutable(Program::Wavolet), RT_DIALOG,
+                                                         MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG));
     ASSERT_GT(layout.size(), 16u);
     DWORD style = 0;
     std::memcpy(&style, &layout[12], sizeof style);  // DLGTEMPLATEEX's style
     style &= ~WS_VISIBLE;
     std::memcpy(&layout[12], &style, sizeof style);
-    const Window here(::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
-                                                   reinterpret_cast<const DLGTEMPLATE*>(layout.data()), nullptr, Quiet, 0));
+    const auto* dialog = reinterpret_cast<const DLGTEMPLATE*>(layout.data());
+    const Window here(::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), dialog, nullptr, Quiet, 0));
     ASSERT_TRUE(here);
     LOGFONTW font{};
     ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(here.get(), WM_GETFONT, 0, 0)), sizeof font, &font);

@@ -3,6 +3,7 @@
 // cookie runtime, and the manifest they share.
 
 #include "Players.h"
+#include "ProgramResource.h"
 #include "WavFile.h"
 
 #include <windows.h>
@@ -11,9 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -157,19 +156,11 @@ TEST_P(ImageTest, FunctionsCheckTheirStackCookie)
 
 INSTANTIATE_TEST_SUITE_P(Programs, ImageTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
 
-struct FreeModule {
-    void operator()(HMODULE module) const { ::FreeLibrary(module); }
-};
-using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
-
 std::string Manifest(Program program)
 {
-    const Module module(::LoadLibraryExW(driver::BuiltExecutable(program).c_str(), nullptr,
-                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    const HRSRC found =
-        module ? ::FindResourceW(module.get(), CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST) : nullptr;
-    const auto* bytes = found ? static_cast<const char*>(::LockResource(::LoadResource(module.get(), found))) : nullptr;
-    return bytes ? std::string(bytes, ::SizeofResource(module.get(), found)) : std::string();
+    const std::vector<unsigned char> bytes = ProgramResource(driver::BuiltExecutable(program), RT_MANIFEST,
+                                                             CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 TEST(ManifestTest, KestrumCarriesWavoletsSystemDpiAwareManifest)

@@ -48,11 +48,6 @@ TEST_P(ReleaseOrderTest, EveryObjectIsFreedInOrderBeforeTheProgramEnds)
     EXPECT_TRUE(SameCalls(ReadCallLog(frees), expected));
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, ReleaseOrderTest, ::testing::Values(Program::Kestrum, Program::Wavolet),
                          ProgramName);
 
