@@ -5,8 +5,18 @@
 
 Dzwiek::~Dzwiek()
 {
+    Zwolnij();
+}
+
+void Dzwiek::Zwolnij()
+{
+    zaladowany_ = false;
     if (bufor)
         bufor->Stop();
+    // A device frees its buffers with it: they go first.
+    bufor.Reset();
+    buforGlowny.Reset();
+    obiektDS.Reset();
 }
 
 bool Dzwiek::Inicjuj(HWND okno, const std::wstring& plik, const UrzadzenieAudio& urzadzenie)
@@ -23,7 +33,8 @@ bool Dzwiek::Inicjuj(HWND okno, const std::wstring& plik, const UrzadzenieAudio&
 
 bool Dzwiek::UtworzUrzadzenie(HWND okno, const UrzadzenieAudio& urzadzenie)
 {
-    if (FAILED(DirectSoundCreate8(urzadzenie.guid, obiektDS.ReleaseAndGetAddressOf(), nullptr)))
+    Zwolnij();
+    if (FAILED(DirectSoundCreate8(urzadzenie.guid, obiektDS.GetAddressOf(), nullptr)))
         return false;
     if (FAILED(obiektDS->SetCooperativeLevel(okno, DSSCL_PRIORITY)))
         return false;
@@ -35,7 +46,7 @@ bool Dzwiek::UtworzUrzadzenie(HWND okno, const UrzadzenieAudio& urzadzenie)
     opis.dwReserved = 0;
     opis.lpwfxFormat = nullptr;
     opis.guid3DAlgorithm = GUID_NULL;
-    if (FAILED(obiektDS->CreateSoundBuffer(&opis, buforGlowny.ReleaseAndGetAddressOf(), nullptr)))
+    if (FAILED(obiektDS->CreateSoundBuffer(&opis, buforGlowny.GetAddressOf(), nullptr)))
         return false;
 
     const WAVEFORMATEX format = FormatOdtwarzania();

@@ -22,6 +22,8 @@ public:
 
     // Opens the device, then loads plik; on success the sound is Ready.
     bool Inicjuj(HWND okno, const std::wstring& plik, const UrzadzenieAudio& urzadzenie);
+    // What the sound held before is halted and given up first, whatever the
+    // new device does.
     bool UtworzUrzadzenie(HWND okno, const UrzadzenieAudio& urzadzenie);
 
     bool Odtwarzaj();  // rewind, full volume, play once
@@ -40,5 +42,8 @@ public:
     Microsoft::WRL::ComPtr<IDirectSoundBuffer8> bufor;
 
 private:
+    // Halts the buffer and releases the buffers, then the device.
+    void Zwolnij();
+
     bool zaladowany_ = false;
 };

@@ -21,13 +21,17 @@ public:
 
     bool Otwarty() const { return uchwyt_ != INVALID_HANDLE_VALUE; }
 
-    // True only when exactly rozmiar bytes were read.
+    // True only when exactly rozmiar bytes were read. A large file is read
+    // in pieces: one read of hundreds of megabytes can fail on a network
+    // share, where the redirector takes far less at once.
     bool Czytaj(void* cel, DWORD rozmiar)
     {
+        constexpr DWORD kNaRaz = 4u << 20;
         auto* dokad = static_cast<unsigned char*>(cel);
         while (rozmiar > 0) {
             DWORD przeczytane = 0;
-            if (!ReadFile(uchwyt_, dokad, rozmiar, &przeczytane, nullptr) || przeczytane == 0)
+            if (!ReadFile(uchwyt_, dokad, rozmiar < kNaRaz ? rozmiar : kNaRaz, &przeczytane, nullptr) ||
+                przeczytane == 0)
                 return false;
             dokad += przeczytane;
             rozmiar -= przeczytane;

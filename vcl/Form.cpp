@@ -70,7 +70,13 @@ TForm::TForm(TComponent* Owner, const String& klasa, std::initializer_list<TMeto
 
 TForm::~TForm()
 {
-    // The controls' windows go before the form's.
+    // A control that is destroyed while focused still tells its parent, so
+    // the form stops answering for its window and forgets its controls
+    // before they go; then the controls' windows go before the form's.
+    if (okno)
+        SetWindowLongPtrW(okno.get(), GWLP_USERDATA, 0);
+    kontrolki.clear();
+    fokus = nullptr;
     ZniszczSkladniki();
 }
 

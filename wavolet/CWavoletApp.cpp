@@ -34,9 +34,14 @@ BOOL CWavoletApp::InitInstance()
 
     SetRegistryKey(L"Local AppWizard-Generated Applications");
 
-    CWavoletDlg dlg;
-    m_pMainWnd = &dlg;
-    dlg.DoModal();
+    {
+        // The dialog holds the sound, whose DirectSound objects sit on the
+        // apartment's audio objects: they are given up before it is left.
+        CWavoletDlg dlg;
+        m_pMainWnd = &dlg;
+        dlg.DoModal();
+        m_pMainWnd = nullptr;
+    }
 
     powloka.reset();
     // The dialog has ended, and so does the program: no message loop.

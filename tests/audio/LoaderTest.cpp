@@ -5,10 +5,14 @@
 #include "FakeDsound.h"
 #include "Fixtures.h"
 #include "MalformedTable.h"
+#include "ReadFileCalls.h"
 #include "RowOnDisk.h"
 #include "WczytajPlik.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 using Microsoft::WRL::ComPtr;
 using malformed::Expect;
@@ -137,6 +141,37 @@ TEST_F(LoaderTest, ReadFailingInsideTheDataStillUnlocks)
     ASSERT_FALSE(fake_ds::Calls().empty());
     EXPECT_EQ(fake_ds::Calls().back(), test::UnlockCall(kBytes));
     EXPECT_TRUE(test::NobodyHoldsOpen(path));
+}
+
+// One read of hundreds of megabytes can fail on a network share: the samples
+// go into the locked buffer a few megabytes at a time, still in one pass.
+TEST_F(LoaderTest, LargeFileIsReadInPiecesOfOneToFourMegabytes)
+{
+    constexpr DWORD kMiB = 1u << 20;
+    constexpr std::uint32_t kFrames = (9 * kMiB + 4) / 4;  // two full pieces and a short one, or more
+    const auto bytes = test::PatternWav(kFrames);
+    const std::wstring path = folder.Write(L"large.wav", bytes);
+    ReadFileCalls reads;
+    ASSERT_TRUE(reads.Watching()) << "the test program's import of ReadFile was not found";
+
+    ASSERT_TRUE(Load(path));
+
+    const std::vector<DWORD> asked = reads.Asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[0], 44u) << "the header first";
+    DWORD total = 0;
+    for (size_t i = 1; i < asked.size(); ++i) {
+        EXPECT_LE(asked[i], 4 * kMiB) << "read " << i;
+        if (i + 1 < asked.size()) {
+            EXPECT_GE(asked[i], kMiB) << "only the last piece may be short: read " << i;
+        }
+        total += asked[i];
+    }
+    EXPECT_EQ(total, kFrames * 4u) << "each sample byte asked for once";
+    const fake_ds::BufferState* b = fake_ds::LastSecondaryBuffer();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(std::equal(b->memory.begin(), b->memory.end(), bytes.begin() + 44) && b->memory.size() == kFrames * 4u)
+        << "the samples must arrive unchanged";
 }
 
 TEST_F(LoaderTest, UnlockResultIsNotExamined)

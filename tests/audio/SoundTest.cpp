@@ -128,6 +128,32 @@ TEST_F(SoundTest, BufferOfAFailedLoadIsNeverPlayed)
     }
 }
 
+TEST_F(SoundTest, SecondLoadGivesUpTheFirstFilesBuffersBeforeTheirDevice)
+{
+    // DirectSound frees a device's buffers with the device: a buffer kept
+    // past it points into freed memory. The second load may work or fail at
+    // any step; either way the first file is halted and gone.
+    for (const char* failing : {"", "DirectSoundCreate8", "SetCooperativeLevel", "CreateSoundBuffer", "SetFormat",
+                                "QueryInterface", "Lock"}) {
+        SCOPED_TRACE(*failing ? std::string("failing ") + failing : std::string("no failure"));
+        sound.reset();
+        fake_ds::Reset();
+        sound = std::make_unique<Dzwiek>();
+        Load();
+        PolecenieOdtwarzaj(sound.get());
+        fake_ds::BufferState& first = Buffer();
+        if (*failing)
+            fake_ds::FailNext(failing);
+
+        EXPECT_EQ(sound->Inicjuj(TestWindow(), file, device), !*failing);
+        EXPECT_EQ(fake_ds::BuffersOutlivingTheirDevice(), 0);
+        EXPECT_FALSE(first.playing) << "the first file must not play on";
+        EXPECT_EQ(sound->Zaladowany(), !*failing);
+        sound.reset();
+        EXPECT_EQ(fake_ds::BuffersOutlivingTheirDevice(), 0);
+    }
+}
+
 TEST_F(SoundTest, FailedLoadLeavesTheFlagsAsTheyWere)
 {
     sound->pauza = true;

@@ -1,6 +1,8 @@
 #include "FakeDsound.h"
 #include "FakeDsoundLog.h"
 
+#include <objbase.h>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,8 +20,11 @@ struct World {
     std::vector<std::shared_ptr<BufferState>> buffers;
     std::vector<BufferState*> bufferViews;
     int live = 0;
+    int outlived = 0;
+    int freedAfterApartment = 0;
     HWND cooperativeWindow = nullptr;
     CallObserver observer = nullptr;
+    FreeObserver freeObserver = nullptr;
 };
 
 World& W()
@@ -71,6 +76,52 @@ std::string Format(const WAVEFORMATEX* f)
     return text;
 }
 
+// This thread's own apartment, if it joined one: an implicit multithreaded
+// one, which the system's own threads may bring into the process, is not
+// the thread's.
+bool InOwnApartment()
+{
+    APTTYPE type;
+    APTTYPEQUALIFIER qualifier;
+    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) && qualifier != APTTYPEQUALIFIER_IMPLICIT_MTA;
+}
+
+// Lives as long as its object: notes, when the object goes, what a real
+// DirectSound would not survive. A buffer lives inside its device (the
+// device frees its buffers with it), and objects made inside a COM apartment
+// sit on that apartment's audio objects.
+class Lifetime {
+public:
+    // buffers: the device's count of its live buffers.
+    Lifetime(bool buffer, std::shared_ptr<int> buffers)
+        : buffer_(buffer), buffers_(std::move(buffers)), madeInApartment_(InOwnApartment())
+    {
+        ++W().live;
+        if (buffer_)
+            ++*buffers_;
+    }
+    ~Lifetime()
+    {
+        World& w = W();
+        --w.live;
+        if (buffer_)
+            --*buffers_;
+        const int buffersLeft = buffer_ ? 0 : *buffers_;
+        const bool afterApartment = madeInApartment_ && !InOwnApartment();
+        w.outlived += buffersLeft;
+        w.freedAfterApartment += afterApartment ? 1 : 0;
+        if (w.freeObserver)
+            w.freeObserver(buffer_ ? "buffer" : "device", buffersLeft, afterApartment);
+    }
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+
+private:
+    const bool buffer_;
+    const std::shared_ptr<int> buffers_;
+    const bool madeInApartment_;
+};
+
 struct FreePages {
     void operator()(void* p) const { VirtualFree(p, 0, MEM_RELEASE); }
 };
@@ -78,8 +129,11 @@ using Pages = std::unique_ptr<void, FreePages>;
 
 class FakeBuffer : public IDirectSoundBuffer8 {
 public:
-    explicit FakeBuffer(std::shared_ptr<BufferState> state) : state_(std::move(state)) { ++W().live; }
-    virtual ~FakeBuffer() { --W().live; }
+    FakeBuffer(std::shared_ptr<BufferState> state, std::shared_ptr<int> deviceBuffers)
+        : state_(std::move(state)), lifetime_(true, std::move(deviceBuffers))
+    {
+    }
+    virtual ~FakeBuffer() = default;
 
     IDirectSoundBuffer* AsPlain() { return reinterpret_cast<IDirectSoundBuffer*>(static_cast<IDirectSoundBuffer8*>(this)); }
 
@@ -214,13 +268,14 @@ public:
 private:
     std::shared_ptr<BufferState> state_;
     Pages readOnly_;
+    Lifetime lifetime_;
     ULONG refs_ = 1;
 };
 
 class FakeDevice : public IDirectSound8 {
 public:
-    FakeDevice() { ++W().live; }
-    virtual ~FakeDevice() { --W().live; }
+    FakeDevice() = default;
+    virtual ~FakeDevice() = default;
 
     STDMETHOD(QueryInterface)(REFIID riid, void** out) override
     {
@@ -267,7 +322,7 @@ public:
         if (desc->lpwfxFormat)
             state->format = *desc->lpwfxFormat;
         W().bufferViews.push_back(state.get());
-        auto* buffer = new FakeBuffer(state);
+        auto* buffer = new FakeBuffer(state, buffers_);
         W().buffers.push_back(std::move(state));
         *out = buffer->AsPlain();
         return DS_OK;
@@ -289,6 +344,8 @@ public:
     STDMETHOD(VerifyCertification)(LPDWORD) override { return Unused("VerifyCertification"); }
 
 private:
+    std::shared_ptr<int> buffers_ = std::make_shared<int>(0);
+    Lifetime lifetime_{false, buffers_};
     ULONG refs_ = 1;
 };
 
@@ -302,6 +359,8 @@ void Reset(std::vector<Device> devices)
     w.enumerationFailsAfter.reset();
     w.bufferViews.clear();
     w.buffers.clear();
+    w.outlived = 0;
+    w.freedAfterApartment = 0;
     w.cooperativeWindow = nullptr;
 }
 
@@ -320,8 +379,11 @@ void FailNth(int k) { W().failNth = k; }
 void LockNextReadOnly() { ++W().readOnlyLocks; }
 void FailEnumerationAfter(size_t devices) { W().enumerationFailsAfter = devices; }
 void ObserveCalls(CallObserver observer) { W().observer = observer; }
+void ObserveFrees(FreeObserver observer) { W().freeObserver = observer; }
 const std::vector<BufferState*>& Buffers() { return W().bufferViews; }
 int LiveObjects() { return W().live; }
+int BuffersOutlivingTheirDevice() { return W().outlived; }
+int FreedAfterTheirApartment() { return W().freedAfterApartment; }
 HWND LastCooperativeWindow() { return W().cooperativeWindow; }
 
 BufferState* LastSecondaryBuffer()

@@ -8,6 +8,12 @@
 //   FAKE_DSOUND_LOG               file to which each call is appended as it
 //                                 is made, one a line, " FAILED" after a
 //                                 call made to fail
+//   FAKE_DSOUND_FREE_LOG          file to which each freed object is appended,
+//                                 "device freed" or "buffer freed", then
+//                                 " with k buffers alive" for a device that
+//                                 went before its buffers and " after its COM
+//                                 apartment ended" for an object made inside
+//                                 an apartment that was left before it went
 
 #include "FakeDsound.h"
 #include "FakeDsoundLog.h"
@@ -79,9 +85,25 @@ Log& TheLog()
     return log;
 }
 
+Log& TheFreeLog()
+{
+    static Log log;
+    return log;
+}
+
 void Append(const std::string& call, bool failed)
 {
     TheLog().Write(call + (failed ? " FAILED\n" : "\n"));
+}
+
+void AppendFree(const char* what, int buffersLeft, bool afterApartment)
+{
+    std::string line = std::string(what) + " freed";
+    if (buffersLeft > 0)
+        line += " with " + std::to_string(buffersLeft) + " buffers alive";
+    if (afterApartment)
+        line += " after its COM apartment ended";
+    TheFreeLog().Write(line + "\n");
 }
 
 void Configure()
@@ -95,6 +117,10 @@ void Configure()
     if (const std::wstring log = Env(L"FAKE_DSOUND_LOG"); !log.empty()) {
         TheLog().Open(log);
         fake_ds::ObserveCalls(Append);
+    }
+    if (const std::wstring log = Env(L"FAKE_DSOUND_FREE_LOG"); !log.empty()) {
+        TheFreeLog().Open(log);
+        fake_ds::ObserveFrees(AppendFree);
     }
 }
 

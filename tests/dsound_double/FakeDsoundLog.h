@@ -11,4 +11,10 @@ using CallObserver = void (*)(const std::string& call, bool failed);
 // One observer at a time; none (the default) turns it off.
 void ObserveCalls(CallObserver observer);
 
+// what is "device" or "buffer"; buffersLeft, for a device, how many of its
+// buffers were still alive; afterApartment when it was made inside a COM
+// apartment that had ended by then.
+using FreeObserver = void (*)(const char* what, int buffersLeft, bool afterApartment);
+void ObserveFrees(FreeObserver observer);
+
 }  // namespace fake_ds

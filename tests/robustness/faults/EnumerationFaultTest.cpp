@@ -52,11 +52,6 @@ TEST_P(EnumerationFaultTest, TheDevicesReportedBeforeTheFailureStayAndTheSecondO
     EXPECT_TRUE(Did(window.Close()));
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, EnumerationFaultTest, ::testing::Values(Program::Kestrum, Program::Wavolet),
                          ProgramName);
 

@@ -112,4 +112,9 @@ std::vector<std::string> Utf8(const std::vector<std::wstring>& texts)
     return out;
 }
 
+std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
+{
+    return NameOf(info.param);
+}
+
 }  // namespace robust

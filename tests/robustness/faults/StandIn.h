@@ -36,5 +36,7 @@ std::vector<std::string> ReadCallLog(const std::wstring& path);
 ::testing::AssertionResult SameCalls(const std::vector<std::string>& logged, const std::vector<std::string>& expected);
 ::testing::AssertionResult Did(const driver::Outcome& outcome);
 std::vector<std::string> Utf8(const std::vector<std::wstring>& texts);
+// The player's name for a test parameterised by the player.
+std::string ProgramName(const ::testing::TestParamInfo<Program>& info);
 
 }  // namespace robust

@@ -1,0 +1,274 @@
+// Both players on a screen of the pixels per inch the run was given
+// (at-dpi.sh sets it in a copy of the prefix): every control where the
+// layout puts it at that density, and nothing cut off. Kestrum's form is
+// laid out at its PixelsPerInch and scaled by the screen's over that;
+// Wavolet's dialog is laid out in dialog units, which the system maps from
+// the dialog's font at the screen's density.
+
+#include "OpisFormularza.h"
+#include "Controls.h"
+#include "Players.h"
+#include "Process.h"
+#include "ProgramResource.h"
+#include "Recording.h"
+#include "Text.h"
+#include "Windows.h"
+#include "resource.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using driver::Program;
+
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kExitMs = 10000;
+
+int ExpectedPpi()
+{
+    wchar_t value[16] = L"";
+    GetEnvironmentVariableW(L"EXPECTED_PPI", value, 16);
+    return _wtoi(value);
+}
+
+struct DestroyWindowOf {
+    void operator()(HWND window) const { ::DestroyWindow(window); }
+};
+using Window = std::unique_ptr<std::remove_pointer_t<HWND>, DestroyWindowOf>;
+struct DeleteFont {
+    void operator()(HFONT font) const { ::DeleteObject(font); }
+};
+using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, DeleteFont>;
+
+struct ScreenDc {
+    HDC dc = ::GetDC(nullptr);
+    ScreenDc() = default;
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
+};
+
+// The control's rectangle in its parent's client area.
+RECT InParent(HWND control)
+{
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string Text(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+::testing::AssertionResult Same(const RECT& actual, const RECT& expected)
+{
+    if (EqualRect(&actual, &expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at " << Text(actual) << ", laid out at " << Text(expected);
+}
+
+// A player started from the build, closed again at the end.
+class Player {
+public:
+    explicit Player(Program program) : program_(program) {}
+    ~Player()
+    {
+        if (window_)
+            ::PostMessageW(window_, WM_CLOSE, 0, 0);
+        process_.WaitForExit(kExitMs);
+    }
+
+    ::testing::AssertionResult Start()
+    {
+        const driver::Outcome started = process_.Start(driver::BuiltExecutable(program_), test::WorkDir());
+        if (!started)
+            return ::testing::AssertionFailure() << started.Why();
+        window_ = driver::WaitForTopLevel(process_.Id(), driver::WindowClassOf(program_), L"Wavolet", nullptr,
+                                          kStartMs);
+        if (!window_)
+            return ::testing::AssertionFailure() << "no window";
+        const driver::Outcome found = driver::FindControls(program_, window_, controls_);
+        if (!found)
+            return ::testing::AssertionFailure() << found.Why();
+        return ::testing::AssertionSuccess();
+    }
+
+    HWND Window() const { return window_; }
+    // The device list, the status line and the five buttons.
+    std::vector<HWND> Controls() const
+    {
+        std::vector<HWND> all{controls_.deviceList, controls_.status};
+        all.insert(all.end(), std::begin(controls_.buttons), std::end(controls_.buttons));
+        return all;
+    }
+
+private:
+    Program program_;
+    driver::Process process_;
+    HWND window_ = nullptr;
+    driver::Controls controls_;
+};
+
+// Inside the client area, apart from one another, and tall and wide enough
+// for their text in the font they show it in.
+void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const std::vector<HFONT>& fonts)
+{
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const ScreenDc screen;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const RECT r = InParent(controls[i]);
+        std::wstring text;
+        driver::ReadText(controls[i], text);
+        SCOPED_TRACE(driver::ClassOf(controls[i]) + L" '" + text + L"' at " + driver::Wide(Text(r)));
+        RECT inside{};
+        EXPECT_TRUE(IntersectRect(&inside, &r, &client) && EqualRect(&inside, &r)) << "reaches out of the window";
+        for (size_t j = 0; j < i; ++j) {
+            const RECT other = InParent(controls[j]);
+            EXPECT_FALSE(IntersectRect(&inside, &r, &other)) << "overlaps " << Text(other);
+        }
+        const HGDIOBJ before = ::SelectObject(screen.dc, fonts[i]);
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(screen.dc, &metrics);
+        SIZE extent{};
+        ::GetTextExtentPoint32W(screen.dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        ::SelectObject(screen.dc, before);
+        const LONG width = r.right - r.left, height = r.bottom - r.top;
+        EXPECT_LE(metrics.tmHeight + 4, height) << "the text is " << metrics.tmHeight << " pixels high";
+        // "Button", or Kestrum's superclass of it, "TButton".
+        if (driver::ClassOf(controls[i]).find(L"Button") != std::wstring::npos) {
+            EXPECT_LE(extent.cx + 8, width) << "the caption is " << extent.cx << " pixels wide";
+        }
+    }
+}
+
+TEST(ScreenTest, HasThePixelsPerInchOfTheRun)
+{
+    ASSERT_GT(ExpectedPpi(), 0) << "run by at-dpi.sh, which says what the screen was set to";
+    const ScreenDc screen;
+    EXPECT_EQ(::GetDeviceCaps(screen.dc, LOGPIXELSY), ExpectedPpi());
+}
+
+// The form's description as Kestrum carries it.
+OpisObiektu KestrumForm()
+{
+    const std::vector<unsigned char> bytes =
+        ProgramResource(driver::BuiltExecutable(Program::Kestrum), RT_RCDATA, L"TFORM1");
+    const std::string utf8(bytes.begin(), bytes.end());
+    return CzytajOpisFormularza(driver::Wide(utf8));
+}
+
+int Number(const OpisObiektu& object, const wchar_t* name, int otherwise = 0)
+{
+    for (const Wlasciwosc& w : object.wlasciwosci)
+        if (w.nazwa == name)
+            return w.wartosc.Liczba();
+    return otherwise;
+}
+
+const OpisObiektu* Part(const OpisObiektu& form, const std::wstring& name)
+{
+    for (const OpisObiektu& o : form.obiekty)
+        if (o.nazwa == name)
+            return &o;
+    return nullptr;
+}
+
+TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
+{
+    const OpisObiektu form = KestrumForm();
+    const int designed = Number(form, L"PixelsPerInch");
+    ASSERT_GT(designed, 0);
+    const int ppi = ExpectedPpi();
+    const auto scaled = [&](int v) { return MulDiv(v, ppi, designed); };
+
+    Player player(Program::Kestrum);
+    ASSERT_TRUE(player.Start());
+    RECT client{};
+    ::GetClientRect(player.Window(), &client);
+    EXPECT_EQ(client.right, scaled(Number(form, L"ClientWidth")));
+    EXPECT_EQ(client.bottom, scaled(Number(form, L"ClientHeight")));
+
+    // In the order of the driver's controls.
+    const wchar_t* const names[] = {L"ComboBox1", L"Edit1", L"Button1", L"Button2", L"Button3", L"Button4", L"Button5"};
+    const std::vector<HWND> controls = player.Controls();
+    std::vector<Font> fonts;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(driver::Utf8(names[i]));
+        const OpisObiektu* part = Part(form, names[i]);
+        ASSERT_NE(part, nullptr);
+        // Place and size are each scaled, as the form's other measures are.
+        const int left = scaled(Number(*part, L"Left")), top = scaled(Number(*part, L"Top"));
+        const RECT laidOut{left, top, left + scaled(Number(*part, L"Width")), top + scaled(Number(*part, L"Height"))};
+        RECT actual = InParent(controls[i]);
+        // A drop-down list's box is as high as its font makes it.
+        if (i == 0)
+            actual.bottom = laidOut.bottom;
+        EXPECT_TRUE(Same(actual, laidOut));
+        TFont font;
+        font.Name = L"MS Sans Serif";
+        font.Height = scaled(Number(*part, L"Font.Height", Number(form, L"Font.Height")));
+        for (const Wlasciwosc& w : part->wlasciwosci)
+            font.Bold = font.Bold || (w.nazwa == L"Font.Style" && !w.wartosc.Zbior().empty());
+        fonts.emplace_back(UtworzCzcionke(font));
+    }
+    std::vector<HFONT> handles;
+    for (const Font& f : fonts)
+        handles.push_back(f.get());
+    ExpectNothingClipped(player.Window(), controls, handles);
+}
+
+INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+TEST(WavoletLayoutTest, EveryControlIsWhereItsDialogUnitsPutIt)
+{
+    // The same template made into a dialog here, hidden, on the same screen:
+    // the system's own mapping of its dialog units.
+    std::vector<unsigned char> layout = ProgramResource(driver::BuiltExecutable(Program::Wavolet), RT_DIALOG,
+                                                         MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG));
+    ASSERT_GT(layout.size(), 16u);
+    DWORD style = 0;
+    std::memcpy(&style, &layout[12], sizeof style);  // DLGTEMPLATEEX's style
+    style &= ~WS_VISIBLE;
+    std::memcpy(&layout[12], &style, sizeof style);
+    const auto* dialog = reinterpret_cast<const DLGTEMPLATE*>(layout.data());
+    const Window here(::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), dialog, nullptr, Quiet, 0));
+    ASSERT_TRUE(here);
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(here.get(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(8, ExpectedPpi(), 72)) << "the dialog's 8-point font at the screen's density";
+
+    Player player(Program::Wavolet);
+    ASSERT_TRUE(player.Start());
+    RECT client{}, laidOutClient{};
+    ::GetClientRect(player.Window(), &client);
+    ::GetClientRect(here.get(), &laidOutClient);
+    EXPECT_TRUE(Same(client, laidOutClient));
+    const std::vector<HWND> controls = player.Controls();
+    std::vector<HFONT> fonts;
+    for (HWND control : controls) {
+        const int id = ::GetDlgCtrlID(control);
+        SCOPED_TRACE("control " + std::to_string(id));
+        const HWND twin = ::GetDlgItem(here.get(), id);
+        ASSERT_TRUE(twin);
+        EXPECT_TRUE(Same(InParent(control), InParent(twin)));
+        fonts.push_back(reinterpret_cast<HFONT>(::SendMessageW(twin, WM_GETFONT, 0, 0)));
+    }
+    ExpectNothingClipped(player.Window(), controls, fonts);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a Windows program in a copy of the session's Wine prefix whose screen
+# has the given pixels per inch. The other tests share the session's prefix
+# and run at the same time, so it is never changed: the copy gets the value
+# and a wineserver of its own, which reads it when it starts.
+#   at-dpi.sh <ppi> <program.exe> [arguments...]
+set -euo pipefail
+ppi=$1
+shift
+copy=$TEST_WORK_DIR/dpi-$ppi
+rm -rf "$copy"
+mkdir -p "$copy"
+cp -a "$WINEPREFIX" "$copy/prefix"
+export WINEPREFIX=$copy/prefix
+cleanup() {
+    # The copy's own server ends by itself once its last program has.
+    wineserver -w || true
+    rm -rf "$copy"
+}
+trap cleanup EXIT
+
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null
+# The value is read when a server starts: let this one end first.
+wineserver -w
+EXPECTED_PPI=$ppi wine "$@"
