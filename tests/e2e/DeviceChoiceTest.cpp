@@ -135,15 +135,10 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
     EXPECT_TRUE(Silent(sinks_.On(OtherThan(heard)))) << "the list shows '" << NameOf(heard) << "'";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Program, ClosingCase>>& info)
-{
-    return std::string(NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, DeviceChoiceTest,
                          ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
                                             ::testing::ValuesIn(kClosingCases)),
-                         CaseName);
+                         ProgramAndCaseName<ClosingCase>);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // DirectSound reports them, and recordings of both sinks.
 
 #include "Outcome.h"
+#include "Players.h"
 #include "Recording.h"
 #include "SinkRecording.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace e2e {
@@ -61,6 +63,13 @@ private:
     std::vector<test::Run> glosnikiRuns_;
     std::vector<test::Run> sluchawkiRuns_;
 };
+
+// "Kestrum_<the case's name>" for a table of cases run against both players.
+template <class Case>
+std::string ProgramAndCaseName(const ::testing::TestParamInfo<std::tuple<driver::Program, Case>>& info)
+{
+    return std::string(driver::NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome);
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs);

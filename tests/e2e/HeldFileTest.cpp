@@ -65,15 +65,10 @@ TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
     EXPECT_TRUE(Silent(sinks_.On(Sink::Sluchawki)));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Program, HoldingCase>>& info)
-{
-    return std::string(NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, HeldFileTest,
                          ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
                                             ::testing::ValuesIn(kHoldingCases)),
-                         CaseName);
+                         ProgramAndCaseName<HoldingCase>);
 
 }  // namespace
 
