@@ -122,17 +122,19 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
     }
     ASSERT_TRUE(shown == PositionOf(Sink::Glosniki) || shown == PositionOf(Sink::Sluchawki))
         << "the list shows entry " << shown << " after the gesture";
-    const Sink heard = shown == PositionOf(Sink::Glosniki) ? Sink::Glosniki : Sink::Sluchawki;
+    const Sink shownSink = shown == PositionOf(Sink::Glosniki) ? Sink::Glosniki : Sink::Sluchawki;
+    // The other ways may keep or put back the old entry: the system decides,
+    // and the sound must follow what it shows.
     if (way == Way::ClickOnTheEntry || way == Way::Enter || way == Way::ArrowsWithTheListShut) {
-        EXPECT_EQ(heard, Sink::Sluchawki) << "the list should show the entry chosen";
+        EXPECT_EQ(shownSink, Sink::Sluchawki) << "the list should show the entry chosen";
     }
     Sleep(kSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));
     sinks_.Stop();
-    EXPECT_TRUE(RunsAre(sinks_.On(heard), {Begins::AtZero})) << "the list shows '" << NameOf(heard) << "'";
-    EXPECT_TRUE(Silent(sinks_.On(OtherThan(heard)))) << "the list shows '" << NameOf(heard) << "'";
+    EXPECT_TRUE(RunsAre(sinks_.On(shownSink), {Begins::AtZero})) << "the list shows '" << NameOf(shownSink) << "'";
+    EXPECT_TRUE(Silent(sinks_.On(OtherThan(shownSink)))) << "the list shows '" << NameOf(shownSink) << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, DeviceChoiceTest,
