@@ -25,7 +25,7 @@ BOOL CALLBACK DodajUrzadzenie(LPGUID guid, LPCWSTR opis, LPCWSTR modul, LPVOID k
 
 bool WyliczUrzadzenia(UrzadzeniaAudio& lista)
 {
-    return SUCCEEDED(DirectSoundEnumerateW(DodajUrzadzenie, &lista));
+    return SUCCEEDED(DirectSoundEnumerateW(DodajUrzadzenie, &lista)) && !lista.empty();
 }
 
 void KopiujUrzadzenie(const UrzadzenieAudio& zrodlo, UrzadzenieAudio& cel)

@@ -24,7 +24,8 @@ using UrzadzeniaAudio = std::vector<std::unique_ptr<UrzadzenieAudio>>;
 BOOL CALLBACK DodajUrzadzenie(LPGUID guid, LPCWSTR opis, LPCWSTR modul, LPVOID kontekst);
 
 // Fills lista with every output device; false when DirectSound reports a
-// failure (lista then holds what was reported before it).
+// failure (lista then holds what was reported before it) or reports no
+// device at all, as with no sound server running: either way none was found.
 bool WyliczUrzadzenia(UrzadzeniaAudio& lista);
 
 // The copy rule of the current device: description, GUID reference, module.

@@ -51,6 +51,8 @@ void TForm1::Button4Click(TObject*)
     PolecenieZatrzymaj(dzwiek.get());
 }
 
+// Also runs at the list's close-up: dismissed with Esc or a click beside it,
+// the list may show its old entry again without a selection change.
 void TForm1::ComboBox1Select(TObject*)
 {
     WybierzUrzadzenie(urzadzenia, ComboBox1->ItemIndex, wybraneUrzadzenie);

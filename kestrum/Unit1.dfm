@@ -19,6 +19,7 @@ object Form1: TForm1
     Style = csDropDownList
     ItemHeight = 16
     TabOrder = 0
+    OnCloseUp = ComboBox1Select
     OnSelect = ComboBox1Select
   end
   object Edit1: TEdit

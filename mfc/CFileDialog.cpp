@@ -105,7 +105,12 @@ bool CFileDialog::ShowItemDialog(HWND owner, INT_PTR& result)
         dialog->SetDefaultExtension(m_defExt.c_str());
     if (!m_fileName.empty())
         dialog->SetFileName(m_fileName.c_str());
-    dialog->SetOptions(ItemDialogOptions(m_flags));
+    // The dialog's own defaults stay (an Open dialog's include "the file must
+    // exist", so a mistyped name gets the dialog's own prompt); the flags add to them.
+    FILEOPENDIALOGOPTIONS defaults = 0;
+    if (FAILED(dialog->GetOptions(&defaults)))
+        defaults = 0;
+    dialog->SetOptions(defaults | ItemDialogOptions(m_flags));
 
     result = IDCANCEL;
     ComPtr<IShellItem> item;

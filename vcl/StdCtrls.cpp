@@ -25,6 +25,8 @@ bool TComboBox::CzytajWlasciwosc(const Wlasciwosc& w, const TMetodyFormularza& m
         ItemHeight = w.wartosc.Liczba();
     } else if (w.nazwa == L"OnSelect") {
         OnSelect = metody.Zdarzenie(w.wartosc);
+    } else if (w.nazwa == L"OnCloseUp") {
+        OnCloseUp = metody.Zdarzenie(w.wartosc);
     } else {
         return TWinControl::CzytajWlasciwosc(w, metody);
     }
@@ -41,6 +43,8 @@ void TComboBox::Powiadomienie(WORD kod)
 {
     if (kod == CBN_SELCHANGE && OnSelect)
         OnSelect(this);
+    else if (kod == CBN_CLOSEUP && OnCloseUp)
+        OnCloseUp(this);
 }
 
 int TComboBox::PobierzIndeks() const

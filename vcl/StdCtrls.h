@@ -37,6 +37,7 @@ public:
     TWlasciwosc<TComboBox, int, &TComboBox::PobierzIndeks, &TComboBox::UstawIndeks> ItemIndex{*this};
     int ItemHeight = 0;
     TNotifyEvent OnSelect;
+    TNotifyEvent OnCloseUp;
 
 protected:
     TParametryOkna ParametryOkna() const override;

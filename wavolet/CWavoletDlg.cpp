@@ -24,6 +24,9 @@ BEGIN_MESSAGE_MAP(CWavoletDlg, CDialogEx)
     ON_BN_CLICKED(IDC_PAUZA, &CWavoletDlg::OnPauza)
     ON_BN_CLICKED(IDC_ZATRZYMAJ, &CWavoletDlg::OnZatrzymaj)
     ON_CBN_SELCHANGE(IDC_URZADZENIA, &CWavoletDlg::OnZmianaUrzadzenia)
+    // A list dismissed with Esc or a click beside it shows its old entry
+    // again without a selection change; the record follows it at close-up.
+    ON_CBN_CLOSEUP(IDC_URZADZENIA, &CWavoletDlg::OnZmianaUrzadzenia)
 END_MESSAGE_MAP()
 
 CWavoletDlg::CWavoletDlg(CWnd* pParent)

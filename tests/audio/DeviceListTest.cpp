@@ -56,6 +56,13 @@ TEST_F(DeviceListTest, RefusedEnumerationLeavesTheListEmpty)
     EXPECT_TRUE(lista.empty());
 }
 
+TEST_F(DeviceListTest, AnEnumerationThatReportsNoDeviceCountsAsNoneFound)
+{
+    fake_ds::Reset({});
+    EXPECT_FALSE(WyliczUrzadzenia(lista));
+    EXPECT_TRUE(lista.empty());
+}
+
 TEST_F(DeviceListTest, CallbackAlwaysAsksForMore)
 {
     EXPECT_EQ(DodajUrzadzenie(nullptr, L"a", L"b", &lista), TRUE);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace e2e {
@@ -65,6 +66,13 @@ private:
 
 // Names a test run once for each player after the player.
 std::string ProgramName(const ::testing::TestParamInfo<driver::Program>& info);
+
+// "Kestrum_<the case's name>" for a table of cases run against both players.
+template <class Case>
+std::string ProgramAndCaseName(const ::testing::TestParamInfo<std::tuple<driver::Program, Case>>& info)
+{
+    return std::string(driver::NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome);
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs);

@@ -26,6 +26,9 @@ public:
     // Starts the program in the scratch folder and finds its controls.
     driver::Outcome Start();
     HWND Window() const { return window_; }
+    // The controls, for gestures of a test's own.
+    HWND DeviceList() const { return controls_.deviceList; }
+    HWND Button(Control control) const { return controls_.Button(control); }
     const driver::Process& Process() const { return process_; }
 
     driver::Outcome ReadStatus(std::wstring& text) const;

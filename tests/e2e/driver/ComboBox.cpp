@@ -57,16 +57,48 @@ Outcome ReadSelection(HWND combo, int& index)
     return Outcome::Ok();
 }
 
-Outcome PickItem(HWND combo, int index)
+Outcome DropDown(HWND combo, HWND& list)
 {
     bool dropped = false;
     if (Outcome down = ClickAt(CentreOf(combo), combo); !down)
         return down;
     if (!WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs))
         return Outcome::Failed("the list did not drop down after a click on the combo box");
-    HWND list = nullptr;
     if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs))
         return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
+    return Outcome::Ok();
+}
+
+Outcome ClickBeside(HWND owner, HWND combo)
+{
+    RECT box{}, client{};
+    GetWindowRect(combo, &box);
+    LONG right = box.right;
+    if (HWND list = DroppedList(combo)) {
+        RECT shown{};
+        GetWindowRect(list, &shown);
+        right = shown.right > right ? shown.right : right;
+    }
+    GetClientRect(owner, &client);
+    POINT edge{client.right, 0};
+    ClientToScreen(owner, &edge);
+    if (edge.x - right < 4)
+        return Outcome::Failed("the window has no room to the right of its combo box to click on");
+    const POINT beside{(right + edge.x) / 2, (box.top + box.bottom) / 2};
+    if (Outcome click = ClickAt(beside, owner); !click)
+        return click;
+    bool dropped = true;
+    if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs))
+        return Outcome::Failed("the list stayed dropped down after a click beside it");
+    return Sync(owner) ? Outcome::Ok() : Outcome::Failed("no answer after the click beside the list");
+}
+
+Outcome PickItem(HWND combo, int index)
+{
+    bool dropped = false;
+    HWND list = nullptr;
+    if (Outcome down = DropDown(combo, list); !down)
+        return down;
 
     LRESULT itemHeight = 0;
     if (!Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0)

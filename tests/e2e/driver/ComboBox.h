@@ -17,6 +17,11 @@ HWND DroppedList(HWND combo);
 
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items);
 Outcome ReadSelection(HWND combo, int& index);
+// Drops the list down with a click on the box and finds its window.
+Outcome DropDown(HWND combo, HWND& list);
+// A click on the owner's window to the right of the box, on neither the
+// dropped list nor a control, and the list must close.
+Outcome ClickBeside(HWND owner, HWND combo);
 // Drops the list down with a click and clicks the item, so that the owner
 // gets CBN_SELCHANGE as from a user (CB_SETCURSEL would send nothing).
 Outcome PickItem(HWND combo, int index);

@@ -58,6 +58,25 @@ HWND DialogButton(const FileDialog& dialog, int id)
     return FindDescendantById(dialog.window, id, L"Button");
 }
 
+HWND PromptOf(const FileDialog& dialog)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog.window, &processId);
+    for (HWND w : TopLevelWindows(processId, L"#32770"))
+        if (w != dialog.window && GetWindow(w, GW_OWNER) == dialog.window)
+            return w;
+    return nullptr;
+}
+
+Outcome DismissPrompt(HWND prompt)
+{
+    if (Outcome clicked = ClickButton(GetDlgItem(prompt, IDOK)); !clicked)
+        return clicked;
+    if (!WaitUntil([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }, 5000))
+        return Outcome::Failed("the file dialog's prompt stayed after its OK");
+    return Outcome::Ok();
+}
+
 Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog)
 {
     const bool found = WaitUntil([&] { return FindFileDialog(processId, mainWindow, dialog); }, timeoutMs, 20);

@@ -24,6 +24,11 @@ struct FileDialog {
 bool FindFileDialog(DWORD processId, HWND mainWindow, FileDialog& dialog);
 // OK is id 1, Cancel id 2; the item dialog keeps them deeper than its children.
 HWND DialogButton(const FileDialog& dialog, int id);
+// The dialog's own prompt (for a typed name that does not exist, say): a
+// dialog that the file dialog owns; null while there is none.
+HWND PromptOf(const FileDialog& dialog);
+// Clicks the prompt's OK and waits until it is gone; the file dialog stays.
+Outcome DismissPrompt(HWND prompt);
 // Waits for a file dialog of the process other than its main window.
 Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog);
 // Puts the full path into the file-name field and reads it back.

@@ -15,11 +15,11 @@ Process::~Process()
     CloseHandle(handle_);
 }
 
-Outcome Process::Start(const std::wstring& exe, const std::wstring& workDir)
+Outcome Process::Start(const std::wstring& exe, const std::wstring& workDir, const std::wstring& arguments)
 {
     if (GetFileAttributesW(exe.c_str()) == INVALID_FILE_ATTRIBUTES)
         return Outcome::Failed("no program at " + Utf8(exe));
-    std::wstring command = L"\"" + exe + L"\"";
+    std::wstring command = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};

@@ -18,8 +18,10 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    Outcome Start(const std::wstring& exe, const std::wstring& workDir);
+    // The arguments follow the quoted program name on the command line.
+    Outcome Start(const std::wstring& exe, const std::wstring& workDir, const std::wstring& arguments = L"");
     DWORD Id() const { return id_; }
+    HANDLE Handle() const { return handle_; }
     bool Running() const;
     // True when the process ended within the time.
     bool WaitForExit(DWORD timeoutMs) const;

@@ -80,8 +80,20 @@ driver::Outcome DrivenPlayer::Load(const std::wstring& path, Chosen& chosen)
     for (int attempt = 0;; ++attempt) {
         if (driver::Outcome clicked = driver::ClickButton(ok); !clicked)
             return clicked;
-        if (driver::WaitUntil([&] { return Gone(dialog.window); }, kDialogGoesMs))
+        HWND prompt = nullptr;
+        driver::WaitUntil([&] { return Gone(dialog.window) || (prompt = driver::PromptOf(dialog)) != nullptr; },
+                          kDialogGoesMs);
+        if (Gone(dialog.window))
             break;
+        // The dialog's own prompt (a name that does not exist) keeps it open.
+        if (prompt) {
+            if (driver::Outcome dismissed = driver::DismissPrompt(prompt); !dismissed)
+                return dismissed;
+            chosen = Chosen::DialogStays;
+            if (driver::Outcome cancelled = driver::Cancel(dialog); !cancelled)
+                return cancelled;
+            break;
+        }
         // A dialog that opened a folder has emptied its file-name field; one
         // that still shows the path did not get the click.
         std::wstring field;

@@ -21,7 +21,8 @@ using driver::Program;
 // What became of a path given to the file dialog.
 enum class Chosen {
     Handled,     // the dialog closed and the program handled the file
-    DialogStays  // the dialog would not take it (it opened a folder instead)
+    DialogStays  // the dialog would not take it (it opened a folder instead, or
+                 // prompted that no such file exists)
 };
 
 class DrivenPlayer {

@@ -1,0 +1,147 @@
+// The device list closed in each way a user closes it: the entry it then
+// shows is the device the next load plays on.
+
+#include "ComboBox.h"
+#include "FileDialog.h"
+#include "Fixtures.h"
+#include "Input.h"
+#include "Player.h"
+#include "Text.h"
+#include "Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+namespace e2e {
+
+namespace {
+
+// How the highlight is moved from "Głośniki testowe" to "Słuchawki testowe"
+// and how the list is then closed.
+enum class Way {
+    ClickOnTheEntry,       // the list dropped and the entry clicked
+    Enter,                 // dropped, arrow keys, Enter
+    Esc,                   // dropped, arrow keys, Esc
+    ClickBeside,           // dropped, arrow keys, a click on the window beside the list
+    ClickOnWczytaj,        // dropped, arrow keys, a click on Wczytaj
+    ArrowsWithTheListShut, // arrow keys on the focused, closed list
+};
+
+struct ClosingCase {
+    const char* name;
+    Way way;
+};
+
+const ClosingCase kClosingCases[] = {
+    {"ClickOnTheEntry", Way::ClickOnTheEntry}, {"Enter", Way::Enter},
+    {"Esc", Way::Esc},                         {"ClickBeside", Way::ClickBeside},
+    {"ClickOnWczytaj", Way::ClickOnWczytaj},   {"ArrowsWithTheListShut", Way::ArrowsWithTheListShut},
+};
+
+class DeviceChoiceTest : public ::testing::TestWithParam<std::tuple<Program, ClosingCase>> {
+protected:
+    // The arrow key presses that move the highlight from one sink to the other.
+    driver::Outcome MoveHighlight(Sink from, Sink to)
+    {
+        const int steps = PositionOf(to) - PositionOf(from);
+        for (int i = 0; i < std::abs(steps); ++i)
+            if (driver::Outcome pressed = driver::PressKey(steps > 0 ? VK_DOWN : VK_UP); !pressed)
+                return pressed;
+        return driver::Sync(player_.Window()) ? driver::Outcome::Ok()
+                                              : driver::Outcome::Failed("no answer after the arrow keys");
+    }
+
+    // The click on Wczytaj closes the list; whether it also opens the file
+    // dialog is the system's to decide, and a second click does if not.
+    driver::Outcome LoadAfterClickOnWczytaj(const std::wstring& path)
+    {
+        HWND wczytaj = player_.Button(Control::Load);
+        if (driver::Outcome click = driver::ClickAt(driver::CentreOf(wczytaj), player_.Window()); !click)
+            return click;
+        driver::FileDialog dialog;
+        if (!driver::WaitForFileDialog(player_.Process().Id(), player_.Window(), 1500, dialog))
+            return player_.Load(path);
+        if (driver::Outcome typed = driver::EnterFileName(dialog, path); !typed)
+            return typed;
+        if (driver::Outcome confirmed = driver::Confirm(dialog); !confirmed)
+            return confirmed;
+        return driver::Sync(player_.Window(), 15000) ? driver::Outcome::Ok()
+                                                      : driver::Outcome::Failed("no answer after the file was chosen");
+    }
+
+    BothSinks sinks_;
+    Player player_{std::get<0>(GetParam())};
+};
+
+TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
+{
+    const Way way = std::get<1>(GetParam()).way;
+    ASSERT_TRUE(sinks_.Started());
+    ASSERT_TRUE(Did(player_.Start()));
+    // From a sink rather than the default device, so that a wrong device is heard.
+    ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
+    HWND list = nullptr;
+    switch (way) {
+    case Way::ClickOnTheEntry:
+        ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
+        break;
+    case Way::ArrowsWithTheListShut:
+        // The pick left the keyboard focus on the list.
+        ASSERT_TRUE(Did(MoveHighlight(Sink::Glosniki, Sink::Sluchawki)));
+        break;
+    default:
+        ASSERT_TRUE(Did(driver::DropDown(player_.DeviceList(), list)));
+        ASSERT_TRUE(Did(MoveHighlight(Sink::Glosniki, Sink::Sluchawki)));
+        if (way == Way::Enter || way == Way::Esc) {
+            ASSERT_TRUE(Did(driver::PressKey(way == Way::Enter ? VK_RETURN : VK_ESCAPE)));
+            ASSERT_TRUE(driver::Sync(player_.Window()));
+        } else if (way == Way::ClickBeside) {
+            ASSERT_TRUE(Did(driver::ClickBeside(player_.Window(), player_.DeviceList())));
+        }
+        break;
+    }
+    bool dropped = true;
+    if (way != Way::ClickOnWczytaj) {
+        ASSERT_TRUE(driver::Dropped(player_.DeviceList(), dropped));
+        ASSERT_FALSE(dropped) << "the list should be closed";
+    }
+
+    std::vector<std::wstring> items;
+    int shown = -1;
+    if (way == Way::ClickOnWczytaj) {
+        ASSERT_TRUE(Did(LoadAfterClickOnWczytaj(TestFiles().pattern)));
+        ASSERT_TRUE(Did(player_.ReadDevices(items, shown)));
+    } else {
+        ASSERT_TRUE(Did(player_.ReadDevices(items, shown)));
+        ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
+    }
+    ASSERT_TRUE(shown == PositionOf(Sink::Glosniki) || shown == PositionOf(Sink::Sluchawki))
+        << "the list shows entry " << shown << " after the gesture";
+    const Sink shownSink = shown == PositionOf(Sink::Glosniki) ? Sink::Glosniki : Sink::Sluchawki;
+    // The other ways may keep or put back the old entry: the system decides,
+    // and the sound must follow what it shows.
+    if (way == Way::ClickOnTheEntry || way == Way::Enter || way == Way::ArrowsWithTheListShut) {
+        EXPECT_EQ(shownSink, Sink::Sluchawki) << "the list should show the entry chosen";
+    }
+    Sleep(kSettleMs);
+    ASSERT_TRUE(Did(player_.Press(Control::Play)));
+    Sleep(kPlayMs);
+    ASSERT_TRUE(Did(player_.Press(Control::Stop)));
+    sinks_.Stop();
+    EXPECT_TRUE(RunsAre(sinks_.On(shownSink), {Begins::AtZero})) << "the list shows '" << NameOf(shownSink) << "'";
+    EXPECT_TRUE(Silent(sinks_.On(OtherThan(shownSink)))) << "the list shows '" << NameOf(shownSink) << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, DeviceChoiceTest,
+                         ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
+                                            ::testing::ValuesIn(kClosingCases)),
+                         ProgramAndCaseName<ClosingCase>);
+
+}  // namespace
+
+}  // namespace e2e
