@@ -1,7 +1,7 @@
 # The release archive: both players, the bundled sample and a short
 # Polish/English read-me in one zip, ready to unpack and run on Windows.
 #   cpack --preset win32   ->   build/Kestrum-Wavolet-<version>-win32.zip
-set(WYDANIE_WERSJA 1.0.0)
+set(WYDANIE_WERSJA ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 
 # Notepad on older Windows reads UTF-8 only with a byte-order mark, and
 # wants CRLF line ends.
@@ -9,10 +9,15 @@ set(CZYTAJ_ZRODLO ${CMAKE_SOURCE_DIR}/packaging/CZYTAJ-README.txt)
 set(CZYTAJ ${CMAKE_BINARY_DIR}/packaging/CZYTAJ-README.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CZYTAJ_ZRODLO})
 file(READ ${CZYTAJ_ZRODLO} czytaj_tekst)
+string(CONFIGURE "${czytaj_tekst}" czytaj_tekst @ONLY)
 string(REPLACE "\n" "\r\n" czytaj_tekst "${czytaj_tekst}")
 string(ASCII 239 187 191 znacznik_utf8)
 file(WRITE ${CZYTAJ} "${znacznik_utf8}${czytaj_tekst}")
 
+# Stripped when linked: strip run over the installed copies, as CPack does,
+# writes the current time into the PE header the linker left empty.
+target_link_options(Kestrum PRIVATE -s)
+target_link_options(Wavolet PRIVATE -s)
 install(TARGETS Kestrum Wavolet RUNTIME DESTINATION . COMPONENT odtwarzacze)
 install(FILES ${CZYTAJ} ${CMAKE_BINARY_DIR}/tools/probka.wav DESTINATION . COMPONENT odtwarzacze)
 
@@ -23,8 +28,11 @@ set(CPACK_PACKAGE_VERSION ${WYDANIE_WERSJA})
 set(CPACK_PACKAGE_FILE_NAME Kestrum-Wavolet-${WYDANIE_WERSJA}-win32)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_STRIP_FILES ON)
 # Only the players' files, whatever else the build installs.
 set(CPACK_COMPONENTS_ALL odtwarzacze)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+# Made again, reproducibly and with its checksums, once CPack has staged the
+# files (see Wydanie.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/Wydanie.cmake)
+set(CPACK_WYDANIE_ZRODLA ${CMAKE_SOURCE_DIR})
 include(CPack)

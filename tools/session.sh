@@ -11,7 +11,7 @@ session_run=$session_build_dir/${SESSION_NAME:-session}
 session_pids=()
 
 # What the build and a headless session need on Debian 12.
-session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb xauth
+session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
                   pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
 
 session_install() {
@@ -70,9 +70,22 @@ session_wine() {
         WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1
         wineserver -w
     fi
+    session_wine_fonts
     # A server already running for the prefix makes -p fail, which is fine.
     wineserver -p </dev/null >/dev/null 2>&1 || true
     wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Debian's Wine looks for its own fonts (Marlett for the caption buttons,
+# Tahoma, MS Sans Serif, ...) in a folder that does not exist, and every face
+# falls back to whatever the system has. fonts-wine's files are copied into
+# the prefix's Fonts folder, where Wine always looks, as on Windows.
+session_wine_fonts() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts f
+    mkdir -p "$fonts"
+    while read -r f; do
+        case $f in *.ttf | *.fon) [ -e "$fonts/${f##*/}" ] || cp "$f" "$fonts/" ;; esac
+    done < <(dpkg -L fonts-wine)
 }
 
 # Without a window manager (Xvfb), unmanaged windows close at once; a crash

@@ -74,15 +74,21 @@ driver::Outcome Click(HWND button)
     return driver::Outcome::Ok();
 }
 
-driver::Outcome PickItem(HWND combo, int index)
+driver::Outcome DropDown(HWND combo, HWND& list)
 {
     if (driver::Outcome clicked = PressAndRelease(driver::CentreOf(combo)); !clicked)
         return clicked;
     bool dropped = false;
-    HWND list = nullptr;
+    list = nullptr;
     if (!driver::WaitUntil([&] { return driver::Dropped(combo, dropped) && dropped && (list = driver::DroppedList(combo)); },
                            driver::kAnswerMs, kPollMs))
         return driver::Outcome::Failed("the device list did not drop down after a click");
+    return driver::Outcome::Ok();
+}
+
+driver::Outcome PickDropped(HWND combo, HWND list, int index)
+{
+    bool dropped = true;
     LRESULT itemHeight = 0;
     if (!driver::Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0)
         return driver::Outcome::Failed("the dropped list did not tell its item height");

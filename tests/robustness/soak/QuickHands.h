@@ -16,8 +16,10 @@ namespace soak {
 // Clicks a push button in its centre and returns once its click handler has
 // run (or has entered a modal loop of its own).
 driver::Outcome Click(HWND button);
-// Drops the list down with a click and clicks the item.
-driver::Outcome PickItem(HWND combo, int index);
+// Drops the list down with a click; list is the dropped list.
+driver::Outcome DropDown(HWND combo, HWND& list);
+// Clicks the item in the list that DropDown dropped.
+driver::Outcome PickDropped(HWND combo, HWND list, int index);
 
 driver::Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, driver::FileDialog& dialog);
 // Clicks OK and waits until the dialog is gone.

@@ -50,19 +50,29 @@ driver::Outcome SoakPlayer::ChooseDevice(int index)
 {
     // Now and then (about one pick in five hundred) the list closes on the
     // click with its old item still chosen, as if the click had landed
-    // beside it; a user would pick again, and so does this. What is checked
-    // is the list's own selection, so no fault of the program is hidden.
+    // beside it, or a click on the closed list's centre, with the list
+    // focused and under the cursor, does not drop it; a user would pick
+    // again, and so does this. What is checked is the list's own selection
+    // and that it drops at the next click, so no fault of the program is
+    // hidden.
     LRESULT selected = -1;
+    driver::Outcome dropped = driver::Outcome::Ok();
     for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
         if (attempt > 0)
             ++repeatedPicks_;
-        if (driver::Outcome picked = PickItem(controls_.deviceList, index); !picked)
+        HWND list = nullptr;
+        dropped = DropDown(controls_.deviceList, list);
+        if (!dropped)
+            continue;
+        if (driver::Outcome picked = PickDropped(controls_.deviceList, list, index); !picked)
             return picked;
         if (!driver::Ask(controls_.deviceList, CB_GETCURSEL, 0, 0, selected))
             return driver::Outcome::Failed("the device list does not tell its selection");
         if (selected == index)
             return driver::Sync(window_) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
     }
+    if (!dropped)
+        return dropped;
     return driver::Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
                                    " the list shows item " + std::to_string(selected));
 }
