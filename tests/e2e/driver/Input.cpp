@@ -81,13 +81,18 @@ Outcome MouseUp()
     return MouseButton(MOUSEEVENTF_LEFTUP, "a button release");
 }
 
+Outcome MouseAt(POINT screen, DWORD buttonFlags)
+{
+    return Send(MouseInputAt(screen, buttonFlags), "a mouse event");
+}
+
 Outcome ClickAt(POINT screen, HWND target)
 {
     if (Outcome moved = MoveMouseTo(screen); !moved)
         return moved;
-    if (Outcome down = MouseDown(); !down)
+    if (Outcome down = MouseAt(screen, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
-    if (Outcome up = MouseUp(); !up)
+    if (Outcome up = MouseAt(screen, MOUSEEVENTF_LEFTUP); !up)
         return up;
     // A sent message overtakes queued input, so the program first gets a
     // moment to take the click; the answer then shows its thread free again.
@@ -105,13 +110,17 @@ Outcome ClickButton(HWND button)
     if (!IsWindowVisible(button) || !IsWindowEnabled(button))
         return Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
     const std::string name = Describe(button);
-    if (Outcome moved = MoveMouseTo(CentreOf(button)); !moved)
+    const POINT centre = CentreOf(button);
+    if (Outcome moved = MoveMouseTo(centre); !moved)
         return moved;
-    if (Outcome down = MouseDown(); !down)
+    // The press and the release carry their own position: Wine may still move
+    // the cursor back to where X last saw it, and a release that lands off
+    // the button lets it up without a click.
+    if (Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
     bool pushed = false;
-    const bool pressed = WaitUntil([&] { return Pushed(button, pushed) && pushed; }, kAnswerMs);
-    if (Outcome up = MouseUp(); !up)
+    const bool pressed = WaitUntil([&] { return Pushed(button, pushed) && pushed; }, 10000);
+    if (Outcome up = MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
         return up;
     if (!pressed)
         return Outcome::Failed("button " + name + " did not go down under the mouse");
