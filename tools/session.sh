@@ -126,9 +126,10 @@ session_start() {
 # desktop_K/env holds what a program needs to run there; session_stop ends
 # them all.
 session_desktop_dirs=()
+session_desktops_starting=()
 
 session_desktops() {
-    local count=$1 k dir pid pids=() failed=0
+    local count=$1 k dir pid failed=0
     # The server writes the registry out when it ends: only then is the
     # first prefix complete on disk, to be copied.
     wineserver -k 2>/dev/null
@@ -137,9 +138,10 @@ session_desktops() {
         dir=$session_run/desktop_$k
         session_desktop_dirs+=("$dir")
         session_desktop_up "$dir" </dev/null >"$dir.log" 2>&1 &
-        pids+=($!)
+        session_desktops_starting+=($!)
     done
-    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    for pid in "${session_desktops_starting[@]}"; do wait "$pid" || failed=1; done
+    session_desktops_starting=()
     # Its server and services back, started with no pipe of the caller's.
     session_wine
     for dir in "${session_desktop_dirs[@]}"; do
@@ -177,6 +179,8 @@ session_desktop_up() (
 
 session_desktops_stop() {
     local dir pid pids=()
+    # Stopped while coming up (Ctrl-C): each writes down what it started first.
+    for pid in "${session_desktops_starting[@]}"; do wait "$pid"; done
     for dir in "${session_desktop_dirs[@]}"; do
         [ -f "$dir/pids" ] && mapfile -t -O "${#pids[@]}" pids <"$dir/pids"
         rm -f "$dir/env" "$dir/pids"
