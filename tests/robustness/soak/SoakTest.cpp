@@ -118,24 +118,16 @@ double Mib(std::size_t bytes)
     // What DirectSound mixed ahead before a halt is still on its way.
     if (!sounding)
         Sleep(300);
-    // A sound just started can take longer than one short recording to
-    // reach the sink on a loaded machine: it is listened to again until it
-    // is heard, for at most kListenings recordings.
-    constexpr int kListenings = 10;
-    std::vector<test::Run> runs;
-    for (int listening = 1; runs.empty() && listening <= (sounding ? kListenings : 1); ++listening) {
-        test::Recorder recorder(sink.name);
-        if (!recorder.Started())
-            return ::testing::AssertionFailure() << when << ": the recording of " << sink.name << " did not start";
-        Sleep(400);
-        runs = test::PatternRuns(recorder.Stop());
-    }
+    test::Recorder recorder(sink.name);
+    if (!recorder.Started())
+        return ::testing::AssertionFailure() << when << ": the recording of " << sink.name << " did not start";
+    Sleep(400);
+    const std::vector<test::Run> runs = test::PatternRuns(recorder.Stop());
     if (!sounding && !runs.empty())
         return ::testing::AssertionFailure() << when << ", " << NameOf(state) << ": expected silence on "
                                              << sink.name << ", heard " << test::Describe(runs);
     if (sounding && runs.empty())
-        return ::testing::AssertionFailure() << when << ", Ready after Odtwarzaj: heard nothing on " << sink.name
-                                             << " in " << kListenings << " recordings of 0.4 s";
+        return ::testing::AssertionFailure() << when << ", Ready after Odtwarzaj: heard nothing on " << sink.name;
     for (const test::Run& run : runs)
         if (run.maxError > 1)
             return ::testing::AssertionFailure() << when << ": frames differ from the file by up to " << run.maxError
