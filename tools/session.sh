@@ -38,6 +38,7 @@ session_build() {
 session_stop() {
     set +e
     local pid
+    session_desktops_stop
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
     [ -n "${session_wine_up:-}" ] && wineserver -k 2>/dev/null
     [ -n "${session_pulse_up:-}" ] && [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
@@ -129,4 +130,82 @@ session_start() {
     session_display
     session_wine
     session_wine_headless
+}
+
+# Desktops for tests that run side by side: session_desktops N brings up N
+# sessions beside the one of session_start, each in $session_run/desktop_K
+# with its own display, PulseAudio daemon and sinks, Wine prefix (a copy of
+# the first one's), wineserver and recorder service (watching desktop_K/work).
+# desktop_K/env holds what a program needs to run there; session_stop ends
+# them all.
+session_desktop_dirs=()
+session_desktops_starting=()
+
+session_desktops() {
+    local count=$1 k dir pid failed=0
+    # The server writes the registry out when it ends: only then is the
+    # first prefix complete on disk, to be copied.
+    wineserver -k 2>/dev/null
+    wineserver -w
+    for k in $(seq "$count"); do
+        dir=$session_run/desktop_$k
+        session_desktop_dirs+=("$dir")
+        session_desktop_up "$dir" </dev/null >"$dir.log" 2>&1 &
+        session_desktops_starting+=($!)
+    done
+    for pid in "${session_desktops_starting[@]}"; do wait "$pid" || failed=1; done
+    session_desktops_starting=()
+    # Its server and services back, started with no pipe of the caller's.
+    session_wine
+    for dir in "${session_desktop_dirs[@]}"; do
+        [ -s "$dir/env" ] || { echo "A test desktop did not come up, see ${dir#"$session_root"/}.log" >&2; failed=1; }
+    done
+    return "$failed"
+}
+
+# One desktop, in a subshell: its exports stay there, and what it starts is
+# written down in DIR/pids for session_desktops_stop.
+session_desktop_up() (
+    set -e
+    local first_prefix=$WINEPREFIX v
+    session_run=$1
+    session_pids=()
+    rm -f "$session_run/env"
+    mkdir -p "$session_run"
+    if [ ! -f "$session_run/wine-prefix/system.reg" ]; then
+        rm -rf "$session_run/wine-prefix"
+        cp -a "$first_prefix" "$session_run/wine-prefix"
+    fi
+    # Written at once, so that a failure below still leaves its processes known.
+    trap 'printf "%s\n" "${session_pids[@]}" >"$session_run/pids"' EXIT
+    session_sound
+    session_display
+    session_wine
+    export TEST_WORK_DIR=$session_run/work
+    rm -rf "$TEST_WORK_DIR" && mkdir -p "$TEST_WORK_DIR"
+    session_spawn "$session_root/tests/support/recorder-service.sh" "$TEST_WORK_DIR" </dev/null >"$session_run/recorder.log" 2>&1
+    for v in DISPLAY XDG_RUNTIME_DIR WINEPREFIX WINEARCH WINEDEBUG PULSE_LATENCY_MSEC TEST_WORK_DIR; do
+        printf 'export %s=%q\n' "$v" "${!v}"
+    done >"$session_run/env.new"
+    mv "$session_run/env.new" "$session_run/env"
+)
+
+session_desktops_stop() {
+    local dir pid pids=()
+    # Stopped while coming up (Ctrl-C): each writes down what it started first.
+    for pid in "${session_desktops_starting[@]}"; do wait "$pid"; done
+    for dir in "${session_desktop_dirs[@]}"; do
+        [ -f "$dir/pids" ] && mapfile -t -O "${#pids[@]}" pids <"$dir/pids"
+        rm -f "$dir/env" "$dir/pids"
+    done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for dir in "${session_desktop_dirs[@]}"; do
+        [ -d "$dir/wine-prefix" ] && WINEPREFIX=$dir/wine-prefix wineserver -k 2>/dev/null
+        [ -f "$dir/xdg/pulse/pid" ] && kill "$(cat "$dir/xdg/pulse/pid")" 2>/dev/null
+    done
+    # Not children of this shell (their subshell has ended): polled until gone.
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    done
+    session_desktop_dirs=()
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs a Windows program in a copy of the session's Wine prefix whose screen
-# has the given pixels per inch. The other tests share the session's prefix
-# and run at the same time, so it is never changed: the copy gets the value
-# and a wineserver of its own, which reads it when it starts.
+# Runs a Windows program on the desktop ctest gave the test, in a copy of that
+# desktop's Wine prefix whose screen has the given pixels per inch. Later
+# tests on the desktop use its prefix, so it is never changed: the copy gets
+# the value and a wineserver of its own, which reads it when it starts.
 #   at-dpi.sh <ppi> <program.exe> [arguments...]
 set -euo pipefail
+source "$(dirname "$0")/../support/desktop-env.sh"
 ppi=$1
 shift
 copy=$TEST_WORK_DIR/dpi-$ppi

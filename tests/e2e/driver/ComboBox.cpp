@@ -4,6 +4,8 @@
 #include "Wait.h"
 #include "Windows.h"
 
+#include <string>
+
 namespace driver {
 
 bool Dropped(HWND combo, bool& dropped)
@@ -26,6 +28,31 @@ HWND DroppedList(HWND combo)
         if (ClassOf(list) == L"ComboLBox" && IsWindowVisible(list))
             return list;
     return nullptr;
+}
+
+Outcome DropDown(HWND combo, const std::function<Outcome()>& click, DWORD pollMs, HWND& list)
+{
+    constexpr int kClicks = 3;
+    bool dropped = false;
+    for (int clicks = 1;; ++clicks) {
+        if (Outcome clicked = click(); !clicked)
+            return clicked;
+        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs, pollMs))
+            break;
+        // A click that comes while the list before it is still closing goes
+        // to that list. Once the combo box has answered and handled what was
+        // queued for it, still up, the click is known lost and is made again.
+        if (!Sync(combo))
+            return Outcome::Failed("the combo box stopped answering after a click on it");
+        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, 200, pollMs))
+            break;
+        if (clicks == kClicks)
+            return Outcome::Failed("the list did not drop down after " + std::to_string(kClicks) +
+                                   " clicks on the combo box");
+    }
+    if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs, pollMs))
+        return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
+    return Outcome::Ok();
 }
 
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items)
@@ -59,14 +86,7 @@ Outcome ReadSelection(HWND combo, int& index)
 
 Outcome DropDown(HWND combo, HWND& list)
 {
-    bool dropped = false;
-    if (Outcome down = ClickAt(CentreOf(combo), combo); !down)
-        return down;
-    if (!WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs))
-        return Outcome::Failed("the list did not drop down after a click on the combo box");
-    if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs))
-        return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
-    return Outcome::Ok();
+    return DropDown(combo, [&] { return ClickAt(CentreOf(combo), combo); }, 10, list);
 }
 
 Outcome ClickBeside(HWND owner, HWND combo)
@@ -95,7 +115,6 @@ Outcome ClickBeside(HWND owner, HWND combo)
 
 Outcome PickItem(HWND combo, int index)
 {
-    bool dropped = false;
     HWND list = nullptr;
     if (Outcome down = DropDown(combo, list); !down)
         return down;
@@ -123,6 +142,7 @@ Outcome PickItem(HWND combo, int index)
     ClientToScreen(list, &item);
     if (Outcome pick = ClickAt(item, combo); !pick)
         return pick;
+    bool dropped = true;
     if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs))
         return Outcome::Failed("the list stayed dropped down after a click on item " + std::to_string(index));
     return Outcome::Ok();

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ bool Dropped(HWND combo, bool& dropped);
 // The list of a dropped combo box, a window of its own, not always a child.
 HWND DroppedList(HWND combo);
 
+// Clicks with click() until the list is dropped down (a click can be lost
+// to the list before it, still closing), polling every pollMs; list is then
+// the dropped list's window.
+Outcome DropDown(HWND combo, const std::function<Outcome()>& click, DWORD pollMs, HWND& list);
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items);
 Outcome ReadSelection(HWND combo, int& index);
 // Drops the list down with a click on the box and finds its window.

@@ -6,6 +6,8 @@
 #include "Wait.h"
 #include "Windows.h"
 
+#include <string>
+
 namespace driver {
 
 namespace {
@@ -29,16 +31,28 @@ bool FindFileNameField(HWND window, FileDialog& dialog)
     return false;
 }
 
-Outcome Press(const FileDialog& dialog, int id, const char* name)
+bool Gone(const FileDialog& dialog)
+{
+    return !IsWindow(dialog.window) || !IsWindowVisible(dialog.window);
+}
+
+Outcome Press(const FileDialog& dialog, int id, const char* name, Outcome (*click)(HWND), DWORD pollMs)
 {
     HWND button = DialogButton(dialog, id);
     if (!button)
         return Outcome::Failed(std::string("the file dialog has no ") + name + " button");
-    if (Outcome click = ClickButton(button); !click)
-        return click;
-    if (!WaitUntil([&] { return !IsWindow(dialog.window) || !IsWindowVisible(dialog.window); }, 10000))
+    if (Outcome clicked = click(button); !clicked)
+        return clicked;
+    if (!WaitUntil([&] { return Gone(dialog); }, 10000, pollMs))
         return Outcome::Failed(std::string("the file dialog stayed open after ") + name);
     return Outcome::Ok();
+}
+
+// A message box or other popup the dialog has put up over itself.
+HWND PopupOf(const FileDialog& dialog)
+{
+    HWND popup = GetWindow(dialog.window, GW_ENABLEDPOPUP);
+    return popup && popup != dialog.window && IsWindowVisible(popup) ? popup : nullptr;
 }
 
 }  // namespace
@@ -110,12 +124,42 @@ Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types)
 
 Outcome Confirm(const FileDialog& dialog)
 {
-    return Press(dialog, IDOK, "OK");
+    return Confirm(dialog, ClickButton, 10);
+}
+
+Outcome Confirm(const FileDialog& dialog, Outcome (*click)(HWND), DWORD pollMs)
+{
+    constexpr int kPresses = 3;
+    std::wstring entered;
+    ReadText(dialog.fileName, entered);
+    for (int presses = 1;; ++presses) {
+        const Outcome pressed = Press(dialog, IDOK, "OK", click, pollMs);
+        if (pressed || Gone(dialog))
+            return Outcome::Ok();
+        if (HWND popup = PopupOf(dialog)) {
+            std::wstring text;
+            if (HWND message = FindDescendantById(popup, 0xFFFF, L"Static"))
+                ReadText(message, text);
+            return Outcome::Failed("the file dialog stayed open after OK with a message '" + Utf8(CaptionOf(popup)) +
+                                   "': " + Utf8(text));
+        }
+        // Free to answer and still open: either the press was lost or the
+        // dialog, still settling after it opened, took the name out of its
+        // field again. The name goes back if it is gone, and OK once more.
+        std::wstring shown;
+        const bool answers = ReadText(dialog.fileName, shown);
+        if (presses == kPresses || !answers)
+            return Outcome::Failed(pressed.Why() + " (pressed " + std::to_string(presses) +
+                                   " times; the file-name field shows '" + Utf8(shown) + "')");
+        if (shown != entered)
+            if (Outcome back = EnterFileName(dialog, entered); !back)
+                return back;
+    }
 }
 
 Outcome Cancel(const FileDialog& dialog)
 {
-    return Press(dialog, IDCANCEL, "Cancel");
+    return Press(dialog, IDCANCEL, "Cancel", ClickButton, 10);
 }
 
 }  // namespace driver

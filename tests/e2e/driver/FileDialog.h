@@ -42,6 +42,10 @@ struct FileTypes {
 Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types);
 // Clicks OK (id 1) or Cancel (id 2) and waits until the dialog is gone.
 Outcome Confirm(const FileDialog& dialog);
+// Confirm with another hand for the click, polling every pollMs. A dialog
+// still open after OK is looked at: a message it shows ends the step, a
+// file-name field that lost the name gets it back, and OK is pressed again.
+Outcome Confirm(const FileDialog& dialog, Outcome (*click)(HWND button), DWORD pollMs);
 Outcome Cancel(const FileDialog& dialog);
 
 }  // namespace driver

@@ -17,14 +17,6 @@ Outcome Send(INPUT input, const char* what)
     return Outcome::Ok();
 }
 
-Outcome MouseButton(DWORD flag, const char* what)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    return Send(input, what);
-}
-
 // The absolute scale of SendInput: 0..65535 across the primary screen,
 // rounded up so that scaling back lands on the same pixel.
 LONG Normalised(LONG pixel, int screenSize)
@@ -71,28 +63,24 @@ Outcome MoveMouseTo(POINT screen)
     return Outcome::Ok();
 }
 
-Outcome MouseDown()
+Outcome MouseAt(POINT screen, DWORD buttonFlags)
 {
-    return MouseButton(MOUSEEVENTF_LEFTDOWN, "a button press");
-}
-
-Outcome MouseUp()
-{
-    return MouseButton(MOUSEEVENTF_LEFTUP, "a button release");
+    return Send(MouseInputAt(screen, buttonFlags), "a mouse event");
 }
 
 namespace {
 
 // Moves there, then presses and releases as often as asked, at once, so
-// that two clicks fall within the double-click time.
+// that two clicks fall within the double-click time. Each press and release
+// carries its position: Wine may move the cursor back in between.
 Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what)
 {
     if (Outcome moved = MoveMouseTo(screen); !moved)
         return moved;
     for (int click = 0; click < clicks; ++click) {
-        if (Outcome down = MouseDown(); !down)
+        if (Outcome down = MouseAt(screen, MOUSEEVENTF_LEFTDOWN); !down)
             return down;
-        if (Outcome up = MouseUp(); !up)
+        if (Outcome up = MouseAt(screen, MOUSEEVENTF_LEFTUP); !up)
             return up;
     }
     // A sent message overtakes queued input, so the program first gets a
@@ -123,13 +111,17 @@ Outcome ClickButton(HWND button)
     if (!IsWindowVisible(button) || !IsWindowEnabled(button))
         return Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
     const std::string name = Describe(button);
-    if (Outcome moved = MoveMouseTo(CentreOf(button)); !moved)
+    const POINT centre = CentreOf(button);
+    if (Outcome moved = MoveMouseTo(centre); !moved)
         return moved;
-    if (Outcome down = MouseDown(); !down)
+    // The press and the release carry their own position: Wine may still move
+    // the cursor back to where X last saw it, and a release that lands off
+    // the button lets it up without a click.
+    if (Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
     bool pushed = false;
-    const bool pressed = WaitUntil([&] { return Pushed(button, pushed) && pushed; }, kAnswerMs);
-    if (Outcome up = MouseUp(); !up)
+    const bool pressed = WaitUntil([&] { return Pushed(button, pushed) && pushed; }, 10000);
+    if (Outcome up = MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
         return up;
     if (!pressed)
         return Outcome::Failed("button " + name + " did not go down under the mouse");

@@ -14,9 +14,9 @@ Outcome MoveMouseTo(POINT screen);
 INPUT MouseInputAt(POINT screen, DWORD buttonFlags);
 // Whether the push button shows itself pressed; false when it does not answer.
 bool Pushed(HWND button, bool& pushed);
-// A press and release of the left button where the mouse is now.
-Outcome MouseDown();
-Outcome MouseUp();
+// A mouse event at the point that carries the button flags: a press or
+// release that lands there even if Wine has moved the cursor meanwhile.
+Outcome MouseAt(POINT screen, DWORD buttonFlags);
 // Moves there, presses and releases, then waits until the program under the
 // point has handled the click.
 Outcome ClickAt(POINT screen, HWND target);

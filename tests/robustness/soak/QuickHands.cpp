@@ -12,27 +12,19 @@ namespace {
 
 constexpr DWORD kPollMs = 1;
 
-// A button change that carries its own position: Wine may still move the
+// Each button change carries its own position: Wine may still move the
 // cursor back to where X last saw it, and a press sent on its own would
 // then land there.
-driver::Outcome MouseAt(POINT where, DWORD button)
-{
-    INPUT input = driver::MouseInputAt(where, button);
-    if (SendInput(1, &input, sizeof input) != 1)
-        return driver::Outcome::Failed("SendInput refused a mouse event, error " + std::to_string(GetLastError()));
-    return driver::Outcome::Ok();
-}
-
 driver::Outcome PressAndRelease(POINT where)
 {
-    if (driver::Outcome down = MouseAt(where, MOUSEEVENTF_LEFTDOWN); !down)
+    if (driver::Outcome down = driver::MouseAt(where, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
-    return MouseAt(where, MOUSEEVENTF_LEFTUP);
+    return driver::MouseAt(where, MOUSEEVENTF_LEFTUP);
 }
 
 driver::Outcome Wheel(POINT where, int notches)
 {
-    if (driver::Outcome moved = MouseAt(where, 0); !moved)
+    if (driver::Outcome moved = driver::MouseAt(where, 0); !moved)
         return moved;
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -57,11 +49,11 @@ driver::Outcome Click(HWND button)
     if (!IsWindowVisible(button) || !IsWindowEnabled(button))
         return driver::Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
     const POINT centre = driver::CentreOf(button);
-    if (driver::Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
+    if (driver::Outcome down = driver::MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
         return down;
     bool pushed = false;
-    const bool pressed = driver::WaitUntil([&] { return driver::Pushed(button, pushed) && pushed; }, driver::kAnswerMs, kPollMs);
-    if (driver::Outcome up = MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
+    const bool pressed = driver::WaitUntil([&] { return driver::Pushed(button, pushed) && pushed; }, 10000, kPollMs);
+    if (driver::Outcome up = driver::MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
         return up;
     if (!pressed)
         return driver::Outcome::Failed("button " + Describe(button) + " did not go down under the mouse");
@@ -76,19 +68,15 @@ driver::Outcome Click(HWND button)
 
 driver::Outcome DropDown(HWND combo, HWND& list)
 {
-    if (driver::Outcome clicked = PressAndRelease(driver::CentreOf(combo)); !clicked)
-        return clicked;
-    bool dropped = false;
-    list = nullptr;
-    if (!driver::WaitUntil([&] { return driver::Dropped(combo, dropped) && dropped && (list = driver::DroppedList(combo)); },
-                           driver::kAnswerMs, kPollMs))
-        return driver::Outcome::Failed("the device list did not drop down after a click");
+    // A click lost to the list before it, still closing, is made again.
+    const POINT centre = driver::CentreOf(combo);
+    if (driver::Outcome down = driver::DropDown(combo, [&] { return PressAndRelease(centre); }, kPollMs, list); !down)
+        return down;
     return driver::Outcome::Ok();
 }
 
 driver::Outcome PickDropped(HWND combo, HWND list, int index)
 {
-    bool dropped = true;
     LRESULT itemHeight = 0;
     if (!driver::Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0)
         return driver::Outcome::Failed("the dropped list did not tell its item height");
@@ -113,6 +101,7 @@ driver::Outcome PickDropped(HWND combo, HWND list, int index)
     ClientToScreen(list, &item);
     if (driver::Outcome picked = PressAndRelease(item); !picked)
         return picked;
+    bool dropped = true;
     if (!driver::WaitUntil([&] { return driver::Dropped(combo, dropped) && !dropped; }, driver::kAnswerMs, kPollMs))
         return driver::Outcome::Failed("the list stayed dropped down after a click on item " + std::to_string(index));
     return driver::Outcome::Ok();
@@ -129,15 +118,7 @@ driver::Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeou
 
 driver::Outcome Confirm(const driver::FileDialog& dialog)
 {
-    HWND ok = driver::DialogButton(dialog, IDOK);
-    if (!ok)
-        return driver::Outcome::Failed("the file dialog has no OK button");
-    if (driver::Outcome clicked = Click(ok); !clicked)
-        return clicked;
-    if (!driver::WaitUntil([&] { return !IsWindow(dialog.window) || !IsWindowVisible(dialog.window); }, 10000,
-                           kPollMs))
-        return driver::Outcome::Failed("the file dialog stayed open after OK");
-    return driver::Outcome::Ok();
+    return driver::Confirm(dialog, Click, kPollMs);
 }
 
 }  // namespace soak
