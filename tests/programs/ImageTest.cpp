@@ -25,29 +25,6 @@ struct Image {
     IMAGE_FILE_HEADER file{};
     IMAGE_OPTIONAL_HEADER32 optional{};
     std::vector<IMAGE_SECTION_HEADER> sections;
-
-    // The symbol table's names (the build keeps it; a release zip strips it).
-    std::vector<std::string> SymbolNames() const
-    {
-        std::vector<std::string> names;
-        const size_t table = file.PointerToSymbolTable;
-        const size_t strings = table + size_t{file.NumberOfSymbols} * IMAGE_SIZEOF_SYMBOL;
-        if (table == 0 || strings > bytes.size())
-            return names;
-        for (DWORD i = 0; i < file.NumberOfSymbols; ++i) {
-            IMAGE_SYMBOL symbol;
-            std::memcpy(&symbol, &bytes[table + size_t{i} * IMAGE_SIZEOF_SYMBOL], IMAGE_SIZEOF_SYMBOL);
-            if (symbol.N.Name.Short != 0) {
-                names.emplace_back(reinterpret_cast<const char*>(symbol.N.ShortName),
-                                   strnlen(reinterpret_cast<const char*>(symbol.N.ShortName), 8));
-            } else if (strings + symbol.N.Name.Long < bytes.size()) {
-                const char* name = reinterpret_cast<const char*>(&bytes[strings + symbol.N.Name.Long]);
-                names.emplace_back(name, strnlen(name, bytes.size() - strings - symbol.N.Name.Long));
-            }
-            i += symbol.NumberOfAuxSymbols;
-        }
-        return names;
-    }
 };
 
 template <class T>
@@ -140,15 +117,13 @@ TEST_P(ImageTest, NoSectionIsBothWritableAndExecutable)
 TEST_P(ImageTest, FunctionsCheckTheirStackCookie)
 {
     // GCC's cookies leave no header flag: the functions that check one call
-    // the runtime's __stack_chk_fail, which is linked in only then.
-    const std::vector<std::string> names = image_.SymbolNames();
-    ASSERT_FALSE(names.empty()) << "the built program keeps no symbol table to look in";
-    bool guard = false, failure = false;
-    for (const std::string& name : names) {
-        guard = guard || name == "___stack_chk_guard";
-        failure = failure || name == "___stack_chk_fail";
-    }
-    EXPECT_TRUE(guard && failure) << "no stack-protector runtime in the program";
+    // the runtime's __stack_chk_fail, which is linked in only then. The
+    // programs are stripped when linked, so the linker's map tells.
+    std::vector<std::uint8_t> map;
+    ASSERT_TRUE(test::ReadBytes(driver::BuiltExecutable(GetParam()) + L".map", map)) << "the link left no map";
+    const std::string linked(map.begin(), map.end());
+    EXPECT_NE(linked.find("__stack_chk_guard"), std::string::npos) << "no stack cookie in the program";
+    EXPECT_NE(linked.find("__stack_chk_fail"), std::string::npos) << "no stack-protector runtime in the program";
     // Linked in, not a libssp DLL that would have to travel with it.
     const std::string text(image_.bytes.begin(), image_.bytes.end());
     EXPECT_EQ(text.find("libssp-0.dll"), std::string::npos);
