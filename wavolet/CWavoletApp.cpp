@@ -3,6 +3,7 @@
 #include "AfxEnableControlContainer.h"
 #include "CShellManager.h"
 #include "CWavoletDlg.h"
+#include "UrzadzenieAudio.h"
 
 #include <commctrl.h>
 
@@ -21,6 +22,9 @@ CWavoletApp theApp;
 
 BOOL CWavoletApp::InitInstance()
 {
+    // The device list is ready by the time the dialog that shows it is made.
+    WyliczUrzadzeniaZawczasu();
+
     INITCOMMONCONTROLSEX kontrolki{};
     kontrolki.dwSize = sizeof(kontrolki);
     kontrolki.dwICC = ICC_WIN95_CLASSES;
