@@ -6,7 +6,7 @@
 
 void BladOpisu(int wiersz, const String& co)
 {
-    throw Exception(L"Opis formularza, wiersz " + std::to_wstring(wiersz) + L": " + co);
+    throw Exception(L"Opis formularza, wiersz " + IntToStr(wiersz) + L": " + co);
 }
 
 Wartosc Wartosc::ZLiczby(int liczba)
