@@ -1,6 +1,7 @@
 #include "CWavoletApp.h"
 
 #include "AfxEnableControlContainer.h"
+#include "BindOnFirstUse.h"
 #include "CShellManager.h"
 #include "CWavoletDlg.h"
 #include "UrzadzenieAudio.h"
@@ -28,7 +29,12 @@ BOOL CWavoletApp::InitInstance()
     INITCOMMONCONTROLSEX kontrolki{};
     kontrolki.dwSize = sizeof(kontrolki);
     kontrolki.dwICC = ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&kontrolki);
+    // Bound here rather than imported, so that the control library loads
+    // while the devices are being listed, not before the program starts.
+    static const auto initCommonControls =
+        BindOnFirstUse<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+    if (initCommonControls)
+        initCommonControls(&kontrolki);
 
     CWinApp::InitInstance();
 
