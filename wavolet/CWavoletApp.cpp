@@ -1,7 +1,6 @@
 #include "CWavoletApp.h"
 
 #include "AfxEnableControlContainer.h"
-#include "BindOnFirstUse.h"
 #include "CShellManager.h"
 #include "CWavoletDlg.h"
 #include "UrzadzenieAudio.h"
@@ -29,12 +28,7 @@ BOOL CWavoletApp::InitInstance()
     INITCOMMONCONTROLSEX kontrolki{};
     kontrolki.dwSize = sizeof(kontrolki);
     kontrolki.dwICC = ICC_WIN95_CLASSES;
-    // Bound here rather than imported, so that the control library loads
-    // while the devices are being listed, not before the program starts.
-    static const auto initCommonControls =
-        BindOnFirstUse<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
-    if (initCommonControls)
-        initCommonControls(&kontrolki);
+    InitCommonControlsEx(&kontrolki);
 
     CWinApp::InitInstance();
 
