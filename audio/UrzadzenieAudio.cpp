@@ -23,73 +23,8 @@ BOOL CALLBACK DodajUrzadzenie(LPGUID guid, LPCWSTR opis, LPCWSTR modul, LPVOID k
     return TRUE;
 }
 
-namespace {
-
-// The listing WyliczUrzadzeniaZawczasu started, until a WyliczUrzadzenia
-// takes it; the thread is waited for and its handle closed once.
-class Zawczasu {
-public:
-    ~Zawczasu() { Zaczekaj(); }
-
-    void Zacznij()
-    {
-        if (!watek)
-            watek = CreateThread(nullptr, 0, Wylicz, this, 0, nullptr);
-    }
-
-    // False when no listing was started.
-    bool Odbierz(UrzadzeniaAudio& cel, bool& udane)
-    {
-        if (!Zaczekaj())
-            return false;
-        for (auto& rekord : lista)
-            cel.push_back(std::move(rekord));
-        lista.clear();
-        udane = wynik;
-        return true;
-    }
-
-private:
-    static DWORD WINAPI Wylicz(void* kontekst)
-    {
-        auto* z = static_cast<Zawczasu*>(kontekst);
-        z->wynik = SUCCEEDED(DirectSoundEnumerateW(DodajUrzadzenie, &z->lista));
-        return 0;
-    }
-
-    bool Zaczekaj()
-    {
-        if (!watek)
-            return false;
-        WaitForSingleObject(watek, INFINITE);
-        CloseHandle(watek);
-        watek = nullptr;
-        return true;
-    }
-
-    HANDLE watek = nullptr;
-    UrzadzeniaAudio lista;
-    bool wynik = false;
-};
-
-Zawczasu& Oczekujace()
-{
-    static Zawczasu zawczasu;
-    return zawczasu;
-}
-
-}  // namespace
-
-void WyliczUrzadzeniaZawczasu()
-{
-    Oczekujace().Zacznij();
-}
-
 bool WyliczUrzadzenia(UrzadzeniaAudio& lista)
 {
-    bool udane = false;
-    if (Oczekujace().Odbierz(lista, udane))
-        return udane;
     return SUCCEEDED(DirectSoundEnumerateW(DodajUrzadzenie, &lista));
 }
 

@@ -27,12 +27,6 @@ BOOL CALLBACK DodajUrzadzenie(LPGUID guid, LPCWSTR opis, LPCWSTR modul, LPVOID k
 // failure (lista then holds what was reported before it).
 bool WyliczUrzadzenia(UrzadzeniaAudio& lista);
 
-// Starts the same listing on a thread of its own, so that it runs while the
-// program makes its window; the next WyliczUrzadzenia waits for it and gives
-// its outcome instead of asking DirectSound again. Without a thread to spare
-// it does nothing and the listing is made when it is asked for.
-void WyliczUrzadzeniaZawczasu();
-
 // The copy rule of the current device: description, GUID reference, module.
 void KopiujUrzadzenie(const UrzadzenieAudio& zrodlo, UrzadzenieAudio& cel);
 

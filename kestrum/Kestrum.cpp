@@ -3,12 +3,9 @@
 #include <vcl.h>
 
 #include "Unit1.h"
-#include "UrzadzenieAudio.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
-    // The device list is ready by the time the form that shows it is made.
-    WyliczUrzadzeniaZawczasu();
     try {
         Application->Initialize();
         Application->CreateForm(&Form1);

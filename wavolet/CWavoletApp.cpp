@@ -3,7 +3,6 @@
 #include "AfxEnableControlContainer.h"
 #include "CShellManager.h"
 #include "CWavoletDlg.h"
-#include "UrzadzenieAudio.h"
 
 #include <commctrl.h>
 
@@ -22,9 +21,6 @@ CWavoletApp theApp;
 
 BOOL CWavoletApp::InitInstance()
 {
-    // The device list is ready by the time the dialog that shows it is made.
-    WyliczUrzadzeniaZawczasu();
-
     INITCOMMONCONTROLSEX kontrolki{};
     kontrolki.dwSize = sizeof(kontrolki);
     kontrolki.dwICC = ICC_WIN95_CLASSES;

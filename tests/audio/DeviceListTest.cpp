@@ -56,42 +56,6 @@ TEST_F(DeviceListTest, RefusedEnumerationLeavesTheListEmpty)
     EXPECT_TRUE(lista.empty());
 }
 
-// A listing started early gives what one made when asked would give, once;
-// the listing after it asks DirectSound again.
-TEST_F(DeviceListTest, ListingStartedEarlyGivesTheSameOutcomeOnce)
-{
-    const struct {
-        const char* name;
-        void (*arrange)();
-        bool succeeds;
-        size_t devices;
-    } cases[] = {
-        {"every device", [] {}, true, kDevices.size()},
-        {"refused", [] { fake_ds::FailNext("DirectSoundEnumerateW"); }, false, 0},
-        {"failing after two", [] { fake_ds::FailEnumerationAfter(2); }, false, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fake_ds::Reset(kDevices);
-        c.arrange();
-        WyliczUrzadzeniaZawczasu();
-        UrzadzeniaAudio early;
-        EXPECT_EQ(WyliczUrzadzenia(early), c.succeeds);
-        ASSERT_EQ(early.size(), c.devices);
-        for (size_t i = 0; i < early.size(); ++i) {
-            EXPECT_EQ(early[i]->opis, kDevices[i].description);
-            EXPECT_EQ(early[i]->guid, early[i]->kopiaGuid.get());
-        }
-
-        fake_ds::Reset(kDevices);
-        UrzadzeniaAudio later;
-        EXPECT_TRUE(WyliczUrzadzenia(later));
-        EXPECT_EQ(later.size(), kDevices.size());
-        EXPECT_EQ(fake_ds::Calls(), std::vector<std::string>{"DirectSoundEnumerateW()"})
-            << "the listing after the early one asks DirectSound again";
-    }
-}
-
 TEST_F(DeviceListTest, CallbackAlwaysAsksForMore)
 {
     EXPECT_EQ(DodajUrzadzenie(nullptr, L"a", L"b", &lista), TRUE);
