@@ -1,12 +1,16 @@
-// The benchmark: how a load compares with a plain read of the same file, and
-// how the players' start-up compares with the smallest window program.
+// The benchmark: the players' sizes, how a load compares with a plain read
+// of the same file, how the players' start-up compares with the smallest
+// window program, and a load through the player's window against a process
+// that does only its DirectSound work.
 //
-//   bench.exe [--work FOLDER] [--rounds N] [--startup-rounds N]
-//             [--kestrum EXE] [--wavolet EXE] [--floor EXE] [--no-load] [--no-startup]
+//   bench.exe [--work FOLDER] [--rounds N] [--startup-rounds N] [--window-rounds N]
+//             [--kestrum EXE] [--wavolet EXE] [--floor EXE] [--load-floor EXE]
+//             [--no-load] [--no-startup] [--no-window-load]
 
 #include "BenchFiles.h"
 #include "LoadBench.h"
 #include "StartupBench.h"
+#include "WindowLoadBench.h"
 
 #include <windows.h>
 
@@ -21,17 +25,21 @@ namespace {
 // frame short of 256 MiB.
 constexpr std::uint32_t kMiB = 1 << 20;
 constexpr std::uint32_t kLargest = 256 * kMiB - 4;
-constexpr double kLoadTarget = 1.15;
-constexpr double kMemoryTarget = 1.1;
-constexpr double kStartupTarget = 1.2;
+constexpr double kLoadTarget = 1.05;
+constexpr double kMemoryTarget = 1.05;
+// Against the floor that also lists the devices before its window shows.
+constexpr double kStartupTarget = 1.05;
+constexpr long long kSizeTarget = 300000;
 
 struct Options {
     std::wstring work;
     int rounds = 7;
     int startupRounds = 10;
-    std::wstring kestrum, wavolet, floor;
+    int windowRounds = 5;
+    std::wstring kestrum, wavolet, floor, loadFloor;
     bool load = true;
     bool startup = true;
+    bool windowLoad = true;
 };
 
 std::wstring ExeFolder()
@@ -49,6 +57,7 @@ bool Parse(int argc, wchar_t** argv, Options& o)
     o.kestrum = here + L"..\\kestrum\\Kestrum.exe";
     o.wavolet = here + L"..\\wavolet\\Wavolet.exe";
     o.floor = here + L"MinimalWindow.exe";
+    o.loadFloor = here + L"LoadFloor.exe";
     for (int i = 1; i < argc; ++i) {
         const std::wstring a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -56,22 +65,28 @@ bool Parse(int argc, wchar_t** argv, Options& o)
             o.load = false;
         else if (a == L"--no-startup")
             o.startup = false;
+        else if (a == L"--no-window-load")
+            o.windowLoad = false;
         else if (a == L"--work" && hasValue)
             o.work = argv[++i];
         else if (a == L"--rounds" && hasValue)
             o.rounds = _wtoi(argv[++i]);
         else if (a == L"--startup-rounds" && hasValue)
             o.startupRounds = _wtoi(argv[++i]);
+        else if (a == L"--window-rounds" && hasValue)
+            o.windowRounds = _wtoi(argv[++i]);
         else if (a == L"--kestrum" && hasValue)
             o.kestrum = argv[++i];
         else if (a == L"--wavolet" && hasValue)
             o.wavolet = argv[++i];
         else if (a == L"--floor" && hasValue)
             o.floor = argv[++i];
+        else if (a == L"--load-floor" && hasValue)
+            o.loadFloor = argv[++i];
         else
             return false;
     }
-    return o.rounds > 0 && o.startupRounds > 0;
+    return o.rounds > 0 && o.startupRounds > 0 && o.windowRounds > 0;
 }
 
 // What SetCooperativeLevel is given; a console has no window of its own.
@@ -90,6 +105,19 @@ public:
 private:
     HWND window_;
 };
+
+bool RunSizes(const Options& o)
+{
+    std::printf("Size of the executables, bytes\n\n");
+    bool pass = true;
+    for (const auto& [name, exe] : {std::pair{L"Kestrum", &o.kestrum}, std::pair{L"Wavolet", &o.wavolet}}) {
+        const long long bytes = FileBytes(*exe);
+        std::printf("%-14ls %10lld%s\n", name, bytes, bytes < 0 ? "  NOT FOUND" : "");
+        pass = pass && bytes >= 0 && bytes <= kSizeTarget;
+    }
+    std::printf("\nTarget: each <= %lld bytes: %s\n\n", kSizeTarget, pass ? "met" : "MISSED");
+    return pass;
+}
 
 bool RunLoad(const Options& o)
 {
@@ -130,17 +158,47 @@ bool RunStartup(const Options& o)
     std::printf("Start-up: median of %d, ms from CreateProcess to the main window being visible\n\n",
                 o.startupRounds);
     const std::vector<StartupFigures> figures = MeasureStartup(programs, o.startupRounds);
-    std::printf("%-14s %10s %10s\n", "program", "ms", "/ floor");
-    bool pass = figures[0].measured;
+    const StartupFigures& floor = figures[0];
+    const StartupFigures& devicesFloor = figures[3];
+    std::printf("%-14s %10s %10s %16s\n", "program", "ms", "/ floor", "/ floor+devices");
+    bool pass = floor.measured && devicesFloor.measured;
     for (size_t i = 0; i < programs.size(); ++i) {
-        const double ratio = figures[i].medianMs / figures[0].medianMs;
-        std::printf("%-14ls %10.1f %10.3f%s\n", programs[i].name.c_str(), figures[i].medianMs, ratio,
-                    figures[i].measured ? "" : "  NO WINDOW");
+        const double ratio = figures[i].medianMs / devicesFloor.medianMs;
+        std::printf("%-14ls %10.1f %10.3f %16.3f%s\n", programs[i].name.c_str(), figures[i].medianMs,
+                    figures[i].medianMs / floor.medianMs, ratio, figures[i].measured ? "" : "  NO WINDOW");
         if (programs[i].heldToTarget)
             pass = pass && figures[i].measured && ratio <= kStartupTarget;
     }
-    std::printf("\nTarget: Kestrum and Wavolet / floor <= %.2f: %s\n", kStartupTarget, pass ? "met" : "MISSED");
+    std::printf("\nTarget: Kestrum and Wavolet / floor+devices <= %.2f: %s\n\n", kStartupTarget,
+                pass ? "met" : "MISSED");
     return pass;
+}
+
+// Not held to a target: it shows what the window adds to a load.
+void RunWindowLoad(const Options& o)
+{
+    CreateDirectoryW(o.work.c_str(), nullptr);
+    std::printf("Load through the window: median of %d, a fresh process each; player = ms from the release\n"
+                "of the file dialog's OK until the player answers with the file shown, floor = ms of the\n"
+                "DirectSound work alone (device, secondary buffer, one read into it)\n\n",
+                o.windowRounds);
+    std::printf("%12s %-10s %10s %10s %8s\n", "n (bytes)", "program", "player ms", "floor ms", "ratio");
+    for (std::uint32_t n : {16 * kMiB, kLargest}) {
+        const std::wstring path = o.work + L"\\bench-" + std::to_wstring(n) + L".wav";
+        if (!WriteCanonicalWav(path, n)) {
+            std::printf("%12u  could not write the file\n", n);
+            return;
+        }
+        for (const auto& [program, exe] : {std::pair{driver::Program::Kestrum, &o.kestrum},
+                                           std::pair{driver::Program::Wavolet, &o.wavolet}}) {
+            const WindowLoadFigures f = MeasureWindowLoad(program, *exe, o.loadFloor, path, o.windowRounds);
+            std::printf("%12u %-10s %10.1f %10.1f %8.3f%s\n", n, driver::NameOf(program), f.playerMs, f.floorMs,
+                        f.ratio, f.measured ? "" : "  FAILED");
+            std::fflush(stdout);
+        }
+        DeleteFileW(path.c_str());
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -149,14 +207,17 @@ int wmain(int argc, wchar_t** argv)
 {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::printf("usage: bench [--work FOLDER] [--rounds N] [--startup-rounds N] [--kestrum EXE] "
-                    "[--wavolet EXE] [--floor EXE] [--no-load] [--no-startup]\n");
+        std::printf("usage: bench [--work FOLDER] [--rounds N] [--startup-rounds N] [--window-rounds N] "
+                    "[--kestrum EXE] [--wavolet EXE] [--floor EXE] [--load-floor EXE] [--no-load] [--no-startup] "
+                    "[--no-window-load]\n");
         return 2;
     }
-    bool pass = true;
+    bool pass = RunSizes(o);
     if (o.load)
         pass = RunLoad(o) && pass;
     if (o.startup)
         pass = RunStartup(o) && pass;
+    if (o.windowLoad)
+        RunWindowLoad(o);
     return pass ? 0 : 1;
 }

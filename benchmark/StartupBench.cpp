@@ -1,5 +1,6 @@
 #include "StartupBench.h"
 
+#include "BenchFiles.h"
 #include "Measure.h"
 #include "UniqueHandle.h"
 
@@ -41,12 +42,6 @@ HWND VisibleMainWindow(DWORD processId, const StartedProgram& program)
     Search search{processId, &program, nullptr};
     EnumWindows(CheckWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-std::wstring FolderOf(const std::wstring& path)
-{
-    const size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
 // Milliseconds until the main window is visible, or a negative value.

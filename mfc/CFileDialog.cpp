@@ -91,7 +91,7 @@ bool CFileDialog::ShowItemDialog(HWND owner, INT_PTR& result)
 {
     ComApartment apartment;
     ComPtr<IFileDialog> dialog;
-    if (FAILED(::CoCreateInstance(m_open ? CLSID_FileOpenDialog : CLSID_FileSaveDialog, nullptr,
+    if (FAILED(::CoCreateInstance(m_open ? __uuidof(FileOpenDialog) : __uuidof(FileSaveDialog), nullptr,
                                   CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog))))
         return false;
 

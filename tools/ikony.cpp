@@ -3,6 +3,8 @@
 //
 //   ikony OUTPUT_DIR   writes OUTPUT_DIR/kestrum.ico and OUTPUT_DIR/wavolet.ico
 
+#include <zlib.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -167,16 +169,80 @@ std::vector<std::uint8_t> Obrazek(int rozmiar, int bity)
     return w;
 }
 
+void DopiszBE32(std::vector<std::uint8_t>& w, unsigned long v)
+{
+    for (int przesuniecie = 24; przesuniecie >= 0; przesuniecie -= 8)
+        w.push_back(static_cast<std::uint8_t>((v >> przesuniecie) & 0xFF));
+}
+
+void DopiszFragment(std::vector<std::uint8_t>& w, const char* rodzaj, const std::vector<std::uint8_t>& dane)
+{
+    DopiszBE32(w, dane.size());
+    const size_t poczatek = w.size();
+    w.insert(w.end(), rodzaj, rodzaj + 4);
+    w.insert(w.end(), dane.begin(), dane.end());
+    DopiszBE32(w, crc32(0, w.data() + poczatek, static_cast<uInt>(w.size() - poczatek)));
+}
+
+// One icon image as PNG, straight 8-bit RGBA, the form Windows Vista and
+// later read for the large sizes: a few kilobytes instead of a quarter of a
+// megabyte. Each row is stored as its difference from the row above, which
+// leaves the smooth tile mostly zeros for the compressor.
+std::vector<std::uint8_t> ObrazekPng(int rozmiar)
+{
+    const std::vector<Piksel> piksele = Rysuj(rozmiar);
+    const size_t wiersz = 1 + 4 * static_cast<size_t>(rozmiar);
+    std::vector<std::uint8_t> surowe(wiersz * rozmiar);
+    for (int y = 0; y < rozmiar; ++y) {
+        std::uint8_t* cel = &surowe[wiersz * y];
+        *cel++ = 2;  // filter "Up"
+        for (int x = 0; x < rozmiar; ++x) {
+            const Piksel& p = piksele[static_cast<size_t>(y) * rozmiar + x];
+            const Piksel g = y > 0 ? piksele[static_cast<size_t>(y - 1) * rozmiar + x] : Piksel{0, 0, 0, 0};
+            *cel++ = static_cast<std::uint8_t>(p.r - g.r);
+            *cel++ = static_cast<std::uint8_t>(p.g - g.g);
+            *cel++ = static_cast<std::uint8_t>(p.b - g.b);
+            *cel++ = static_cast<std::uint8_t>(p.a - g.a);
+        }
+    }
+    uLongf rozmiarSkompresowanych = compressBound(static_cast<uLong>(surowe.size()));
+    std::vector<std::uint8_t> skompresowane(rozmiarSkompresowanych);
+    if (compress2(skompresowane.data(), &rozmiarSkompresowanych, surowe.data(), static_cast<uLong>(surowe.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    skompresowane.resize(rozmiarSkompresowanych);
+
+    std::vector<std::uint8_t> w{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> naglowek;
+    DopiszBE32(naglowek, rozmiar);
+    DopiszBE32(naglowek, rozmiar);
+    naglowek.insert(naglowek.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no interlace
+    DopiszFragment(w, "IHDR", naglowek);
+    DopiszFragment(w, "IDAT", skompresowane);
+    DopiszFragment(w, "IEND", {});
+    return w;
+}
+
 struct Format {
     int rozmiar;
     int bity;
 };
 
+// The 256-pixel image is PNG; the smaller ones stay DIBs, which every
+// version of Windows reads.
+std::vector<std::uint8_t> Obrazek(const Format& f)
+{
+    return f.rozmiar >= 256 ? ObrazekPng(f.rozmiar) : Obrazek(f.rozmiar, f.bity);
+}
+
 bool ZapiszIkone(const std::string& sciezka, const std::vector<Format>& formaty)
 {
     std::vector<std::vector<std::uint8_t>> obrazki;
-    for (const Format& f : formaty)
-        obrazki.push_back(Obrazek(f.rozmiar, f.bity));
+    for (const Format& f : formaty) {
+        obrazki.push_back(Obrazek(f));
+        if (obrazki.back().empty())
+            return false;
+    }
 
     std::vector<std::uint8_t> w;
     Dopisz16(w, 0);

@@ -12,7 +12,7 @@ session_pids=()
 
 # What the build and a headless session need on Debian 12.
 session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
-                  pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
+                  pulseaudio pulseaudio-utils clang libclang-rt-14-dev zlib1g-dev)
 
 session_install() {
     local missing=() p

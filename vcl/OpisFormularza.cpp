@@ -3,11 +3,10 @@
 #include "SysUtils.h"
 
 #include <cwctype>
-#include <sstream>
 
 void BladOpisu(int wiersz, const String& co)
 {
-    throw Exception(L"Opis formularza, wiersz " + std::to_wstring(wiersz) + L": " + co);
+    throw Exception(L"Opis formularza, wiersz " + IntToStr(wiersz) + L": " + co);
 }
 
 Wartosc Wartosc::ZLiczby(int liczba)
@@ -218,10 +217,15 @@ class Czytnik {
 public:
     explicit Czytnik(const String& tekst)
     {
-        std::wistringstream strumien(tekst);
-        String wiersz;
-        while (std::getline(strumien, wiersz))
-            wiersze.push_back(wiersz);
+        // Split at each line feed; a last line feed ends the last line
+        // rather than starting an empty one.
+        for (size_t poczatek = 0; poczatek < tekst.size();) {
+            size_t koniec = tekst.find(L'\n', poczatek);
+            if (koniec == String::npos)
+                koniec = tekst.size();
+            wiersze.push_back(tekst.substr(poczatek, koniec - poczatek));
+            poczatek = koniec + 1;
+        }
     }
 
     OpisObiektu Calosc()

@@ -1,5 +1,5 @@
 #pragma once
-// The exception that the framework shows to the user.
+// The exception that the framework shows to the user, and numbers as text.
 
 #include "Classes.h"
 
@@ -12,3 +12,8 @@ public:
 
     String Message;
 };
+
+// Decimal digits with a leading minus for negative values. Made here rather
+// than with the C library's formatted output, which would bring its whole
+// floating-point printing into the program for one integer.
+String IntToStr(int Value);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -165,6 +166,38 @@ Dialog ReadDialogTemplate(const std::vector<unsigned char>& bytes)
     return dialog;
 }
 
+// What an icon image says of itself: its size in pixels and bits per pixel,
+// from a PNG's header (8-bit RGBA counts as 32) or a DIB's, whose height
+// covers the colour rows and the mask; {0, 0} when it is neither.
+std::pair<unsigned, unsigned> FrameSizeAndDepth(const std::vector<unsigned char>& image)
+{
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (image.size() >= 33 && std::equal(kPngSignature, kPngSignature + 8, image.begin())) {
+        const auto bigEndian = [&](size_t at) {
+            return static_cast<unsigned>(image[at]) << 24 | image[at + 1] << 16 | image[at + 2] << 8 | image[at + 3];
+        };
+        if (std::string(image.begin() + 12, image.begin() + 16) != "IHDR")
+            return {0, 0};
+        const unsigned width = bigEndian(16);
+        const unsigned height = bigEndian(20);
+        const unsigned bitDepth = image[24];
+        const unsigned colourType = image[25];
+        if (width != height || bitDepth != 8 || colourType != 6)
+            return {0, 0};
+        return {width, 32};
+    }
+    Reader in(image);
+    if (in.Dword() != sizeof(BITMAPINFOHEADER))
+        return {0, 0};
+    const unsigned long width = in.Dword();
+    const unsigned long height = in.Dword();
+    in.Word();  // planes
+    const unsigned bits = in.Word();
+    if (in.Overrun() || height != 2 * width)
+        return {0, 0};
+    return {static_cast<unsigned>(width), bits};
+}
+
 constexpr unsigned kButton = 0x0080;
 constexpr unsigned kEdit = 0x0081;
 constexpr unsigned kComboBox = 0x0085;
@@ -243,10 +276,14 @@ TEST_F(WavoletResourcesTest, IconHoldsThirteenImagesOfTheThreeDepths)
         in.Byte();  // reserved
         in.Word();  // planes
         const unsigned bits = in.Word();
-        in.Dword();  // bytes
+        const unsigned long bytes = in.Dword();
         const unsigned id = in.Word();
-        images.insert({width ? width : 256, bits});
-        EXPECT_FALSE(ResourceBytes(program_.get(), RT_ICON, MAKEINTRESOURCEW(id)).empty()) << "image " << id << " missing";
+        const std::pair<unsigned, unsigned> listed{width ? width : 256, bits};
+        images.insert(listed);
+        const std::vector<unsigned char> image = ResourceBytes(program_.get(), RT_ICON, MAKEINTRESOURCEW(id));
+        EXPECT_FALSE(image.empty()) << "image " << id << " missing";
+        EXPECT_EQ(image.size(), bytes) << "image " << id;
+        EXPECT_EQ(FrameSizeAndDepth(image), listed) << "image " << id << " is not what the group lists";
     }
     ASSERT_FALSE(in.Overrun());
 

@@ -1,0 +1,109 @@
+#include "WindowLoadBench.h"
+
+#include "FileDialog.h"
+#include "Input.h"
+#include "BenchFiles.h"
+#include "Measure.h"
+#include "Process.h"
+#include "UniqueHandle.h"
+#include "Wait.h"
+#include "Windows.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kLoadMs = 60000;
+constexpr DWORD kExitMs = 10000;
+
+// Milliseconds the floor reported, or a negative value.
+double FloorOnce(const std::wstring& floorExe, const std::wstring& wavPath)
+{
+    std::wstring commandLine = L"\"" + floorExe + L"\" \"" + wavPath + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(floorExe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        FolderOf(floorExe).c_str(), &startup, &info))
+        return -1;
+    const UniqueHandle process(info.hProcess);
+    const UniqueHandle thread(info.hThread);
+    DWORD microseconds = 0;
+    if (WaitForSingleObject(process.Get(), kLoadMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), kExitMs);
+        return -1;
+    }
+    if (!GetExitCodeProcess(process.Get(), &microseconds) || microseconds == 0)
+        return -1;
+    return microseconds / 1000.0;
+}
+
+// The player is started, its Wczytaj clicked and the path typed into the
+// file dialog unmeasured; the clock runs from the release of OK until a read
+// of the status line, which the player answers only once its load is over,
+// shows the path.
+double PlayerOnce(driver::Program program, const std::wstring& exe, const std::wstring& wavPath)
+{
+    using namespace driver;
+    Process player;
+    if (!player.Start(exe, FolderOf(exe)))
+        return -1;
+    HWND window = WaitForTopLevel(player.Id(), WindowClassOf(program), L"Wavolet", nullptr, kStartMs);
+    Controls controls;
+    FileDialog dialog;
+    if (!window || !FindControls(program, window, controls) || !ClickButton(controls.Button(Control::Load)) ||
+        !WaitForFileDialog(player.Id(), window, kStartMs, dialog) || !EnterFileName(dialog, wavPath))
+        return -1;
+    HWND ok = DialogButton(dialog, IDOK);
+    const POINT centre = ok ? CentreOf(ok) : POINT{};
+    bool pushed = false;
+    if (!ok || !MoveMouseTo(centre) || !MouseAt(centre, MOUSEEVENTF_LEFTDOWN) ||
+        !WaitUntil([&] { return Pushed(ok, pushed) && pushed; }, kAnswerMs))
+        return -1;
+
+    const Stopwatch clock;
+    if (!MouseAt(centre, MOUSEEVENTF_LEFTUP))
+        return -1;
+    std::wstring status;
+    const bool answered =
+        WaitUntil([&] { return ReadText(controls.status, status) && status == wavPath; }, kLoadMs, 1);
+    const double ms = clock.Seconds() * 1000;
+
+    ClickButton(controls.Button(Control::Close));
+    player.WaitForExit(kExitMs);
+    return answered ? ms : -1;
+}
+
+}  // namespace
+
+WindowLoadFigures MeasureWindowLoad(driver::Program program, const std::wstring& playerExe,
+                                    const std::wstring& floorExe, const std::wstring& wavPath, int rounds)
+{
+    FloorOnce(floorExe, wavPath);
+    PlayerOnce(program, playerExe, wavPath);
+
+    WindowLoadFigures f;
+    f.measured = true;
+    std::vector<double> player, floor, ratio;
+    for (int i = 0; i < rounds; ++i) {
+        const bool floorFirst = i % 2 == 1;
+        const double floorBefore = floorFirst ? FloorOnce(floorExe, wavPath) : 0;
+        const double playerMs = PlayerOnce(program, playerExe, wavPath);
+        const double floorMs = floorFirst ? floorBefore : FloorOnce(floorExe, wavPath);
+        if (playerMs < 0 || floorMs < 0) {
+            f.measured = false;
+            continue;
+        }
+        player.push_back(playerMs);
+        floor.push_back(floorMs);
+        ratio.push_back(playerMs / floorMs);
+    }
+    f.playerMs = Median(player);
+    f.floorMs = Median(floor);
+    f.ratio = Median(ratio);
+    return f;
+}
