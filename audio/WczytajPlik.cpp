@@ -11,8 +11,10 @@ namespace {
 class Plik {
 public:
     explicit Plik(const std::wstring& sciezka)
-        : uchwyt_(CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))
+        // Shared as the C library shares: a recorder or editor that still
+        // has the file open for writing does not keep it from loading.
+        : uchwyt_(CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))
     {
     }
     ~Plik() { Zamknij(); }
