@@ -2,7 +2,7 @@
 // nothing: the registry and the files of drive C: and of the test folder are
 // the same afterwards, and the loaded file is unchanged to the byte.
 
-#include "DrivenPlayer.h"
+#include "Player.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
 #include "Text.h"
@@ -169,7 +169,7 @@ TEST_P(NoTraceTest, ASessionWritesNothing)
 
     const State before = Take(folder);
     {
-        DrivenPlayer player(program);
+        Player player(program);
         ASSERT_TRUE(Did(player.Start(folder)));
         Chosen chosen = Chosen::Handled;
         ASSERT_TRUE(Did(player.Load(path, chosen)));
