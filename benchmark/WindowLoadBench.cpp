@@ -5,7 +5,7 @@
 #include "BenchFiles.h"
 #include "Measure.h"
 #include "Player.h"
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 #include "Wait.h"
 #include "Windows.h"
 

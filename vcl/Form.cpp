@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "OpisFormularza.h"
+#include "ScopedWin.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -32,11 +33,8 @@ String ZasobFormularza(const String& klasa)
 
 int PikseleNaCalEkranu()
 {
-    struct Ekran {
-        HDC dc = GetDC(nullptr);
-        ~Ekran() { ReleaseDC(nullptr, dc); }
-    } ekran;
-    return GetDeviceCaps(ekran.dc, LOGPIXELSY);
+    const WindowDc ekran;
+    return GetDeviceCaps(ekran.Get(), LOGPIXELSY);
 }
 
 DWORD IkonyRamki(const Wartosc& w)

@@ -1,8 +1,8 @@
 #pragma once
 // Checks shared by the end-to-end suites of this folder.
 
-#include "Player.h"
 #include "Folder.h"
+#include "Player.h"
 #include "Recording.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // Each loads and plays in both players, and the status line shows the path
 // exactly as it was chosen.
 
-#include "Player.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "Player.h"
 #include "Recording.h"
 #include "Text.h"
 #include "WavFile.h"

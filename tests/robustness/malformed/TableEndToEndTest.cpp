@@ -3,9 +3,9 @@
 // plays shows its path and is heard, and after every refused file a good one
 // loads and plays, so the program is shown to stay usable.
 
-#include "Player.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "Player.h"
 #include "Recording.h"
 #include "RowOnDisk.h"
 #include "Text.h"
