@@ -41,11 +41,17 @@ void TForm::UtworzOknoFormularza()
     const TParametryOkna p = ParametryOkna();
     RECT obrys{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&obrys, p.styl, FALSE, p.stylRozszerzony);
-    okno.reset(CreateWindowExW(p.stylRozszerzony, p.klasa, p.tekst.c_str(), p.styl, Left, Top,
-                               obrys.right - obrys.left, obrys.bottom - obrys.top, Application->Handle,
-                               nullptr, program, this));
-    if (!okno)
+    // The form holds its window from WM_NCCREATE on (ProceduraOkna), so that
+    // Handle is right in every message of the creation.
+    const HWND utworzone = CreateWindowExW(p.stylRozszerzony, p.klasa, p.tekst.c_str(), p.styl, Left, Top,
+                                           obrys.right - obrys.left, obrys.bottom - obrys.top, Application->Handle,
+                                           nullptr, program, this);
+    if (!utworzone) {
+        // The system has already destroyed a window it handed over and then
+        // failed to create.
+        okno.release();
         throw Exception(L"Nie można utworzyć okna formularza " + Name);
+    }
 
     czcionka.reset(UtworzCzcionke(Font));
     SendMessageW(okno.get(), WM_SETFONT, reinterpret_cast<WPARAM>(czcionka.get()), FALSE);
@@ -79,7 +85,9 @@ LRESULT CALLBACK TForm::ProceduraOkna(HWND okno, UINT komunikat, WPARAM w, LPARA
 {
     if (komunikat == WM_NCCREATE) {
         const auto* tworzenie = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(okno, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tworzenie->lpCreateParams));
+        auto* tworzona = static_cast<TForm*>(tworzenie->lpCreateParams);
+        SetWindowLongPtrW(okno, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tworzona));
+        tworzona->okno.reset(okno);
     }
     auto* forma = reinterpret_cast<TForm*>(GetWindowLongPtrW(okno, GWLP_USERDATA));
     if (!forma)
