@@ -136,15 +136,22 @@ Outcome Player::Handled() const
     return Outcome::Ok();
 }
 
-Outcome Player::Load(const std::wstring& path)
+Outcome Player::OpenAndType(const std::wstring& path, FileDialog& dialog)
 {
-    FileDialog dialog;
     if (Outcome opened = OpenFileDialog(dialog); !opened)
         return opened;
     if (Outcome typed = EnterFileName(dialog, path); !typed) {
         Cancel(dialog);
         return typed;
     }
+    return Outcome::Ok();
+}
+
+Outcome Player::Load(const std::wstring& path)
+{
+    FileDialog dialog;
+    if (Outcome typed = OpenAndType(path, dialog); !typed)
+        return typed;
     if (Outcome confirmed = Confirm(dialog); !confirmed)
         return confirmed;
     return Handled();
@@ -153,12 +160,8 @@ Outcome Player::Load(const std::wstring& path)
 Outcome Player::Load(const std::wstring& path, Chosen& chosen)
 {
     FileDialog dialog;
-    if (Outcome opened = OpenFileDialog(dialog); !opened)
-        return opened;
-    if (Outcome typed = EnterFileName(dialog, path); !typed) {
-        Cancel(dialog);
+    if (Outcome typed = OpenAndType(path, dialog); !typed)
         return typed;
-    }
     HWND ok = DialogButton(dialog, IDOK);
     chosen = Chosen::Handled;
     for (int attempt = 0;; ++attempt) {

@@ -84,6 +84,9 @@ public:
     bool Exits(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
 
 private:
+    // Wczytaj and the path in the dialog's file-name field; a dialog that
+    // would not take the path is cancelled.
+    Outcome OpenAndType(const std::wstring& path, FileDialog& dialog);
     // After the dialog has gone: the load runs in the click handler.
     Outcome Handled() const;
 
