@@ -1,6 +1,6 @@
 #include "BenchFiles.h"
 
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 #include "WavLayout.h"
 
 #include <windows.h>

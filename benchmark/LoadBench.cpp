@@ -3,7 +3,7 @@
 #include "Dzwiek.h"
 #include "Measure.h"
 #include "PrivateMemory.h"
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <cstdlib>
 #include <memory>

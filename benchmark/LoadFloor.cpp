@@ -7,7 +7,7 @@
 //   LoadFloor.exe FILE   exit code: the timed microseconds, or 0 on failure
 
 #include "Measure.h"
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 #include <dsound.h>

@@ -2,7 +2,7 @@
 
 #include "BenchFiles.h"
 #include "Measure.h"
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 

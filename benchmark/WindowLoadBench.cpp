@@ -4,8 +4,8 @@
 #include "Input.h"
 #include "BenchFiles.h"
 #include "Measure.h"
-#include "Process.h"
-#include "UniqueHandle.h"
+#include "Player.h"
+#include "ScopedWin.h"
 #include "Wait.h"
 #include "Windows.h"
 
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr DWORD kStartMs = 20000;
 constexpr DWORD kLoadMs = 60000;
 constexpr DWORD kExitMs = 10000;
 
@@ -49,14 +48,9 @@ double FloorOnce(const std::wstring& floorExe, const std::wstring& wavPath)
 double PlayerOnce(driver::Program program, const std::wstring& exe, const std::wstring& wavPath)
 {
     using namespace driver;
-    Process player;
-    if (!player.Start(exe, FolderOf(exe)))
-        return -1;
-    HWND window = WaitForTopLevel(player.Id(), WindowClassOf(program), L"Wavolet", nullptr, kStartMs);
-    Controls controls;
+    Player player(program, {exe, {}});
     FileDialog dialog;
-    if (!window || !FindControls(program, window, controls) || !ClickButton(controls.Button(Control::Load)) ||
-        !WaitForFileDialog(player.Id(), window, kStartMs, dialog) || !EnterFileName(dialog, wavPath))
+    if (!player.Start(FolderOf(exe)) || !player.OpenFileDialog(dialog) || !EnterFileName(dialog, wavPath))
         return -1;
     HWND ok = DialogButton(dialog, IDOK);
     const POINT centre = ok ? CentreOf(ok) : POINT{};
@@ -70,11 +64,10 @@ double PlayerOnce(driver::Program program, const std::wstring& exe, const std::w
         return -1;
     std::wstring status;
     const bool answered =
-        WaitUntil([&] { return ReadText(controls.status, status) && status == wavPath; }, kLoadMs, 1);
+        WaitUntil([&] { return ReadText(player.StatusLine(), status) && status == wavPath; }, kLoadMs, 1);
     const double ms = clock.Seconds() * 1000;
 
-    ClickButton(controls.Button(Control::Close));
-    player.WaitForExit(kExitMs);
+    player.Close(kExitMs);
     return answered ? ms : -1;
 }
 

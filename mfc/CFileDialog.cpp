@@ -2,8 +2,8 @@
 
 #include "BindOnFirstUse.h"
 #include "CWinApp.h"
-#include "ComApartment.h"
 #include "FileTypes.h"
+#include "ScopedWin.h"
 
 #include <shobjidl.h>
 #include <wrl/client.h>
@@ -15,10 +15,7 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-struct CoTaskMemDeleter {
-    void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
-};
-using CoTaskMemText = std::unique_ptr<wchar_t, CoTaskMemDeleter>;
+using CoTaskMemText = UniqueCoTaskMem<wchar_t>;
 
 // The classic flags that the item dialog has an option for; the rest
 // (OFN_HIDEREADONLY among them) have no counterpart there.

@@ -2,7 +2,7 @@
 // While it lives, the shell's objects (the item-based file dialog among
 // them) can be used on this thread.
 
-#include "ComApartment.h"
+#include "ScopedWin.h"
 
 class CShellManager {
 public:

@@ -53,7 +53,7 @@ protected:
     UchwytOkna okno;
 
 private:
-    UchwytCzcionki czcionka;
+    UniqueFont czcionka;
 };
 
 HFONT UtworzCzcionke(const TFont& font);

@@ -1,72 +1,7 @@
+// The form as a window: its class and window with the controls' windows in
+// tab order, the messages it answers, and its teardown.
+
 #include "Forms.h"
-
-#include "Dialogs.h"
-#include "OpisFormularza.h"
-#include "StdCtrls.h"
-
-#include <algorithm>
-#include <cwctype>
-
-namespace {
-
-// The form's description as the program carries it: UTF-8 text in an
-// RCDATA resource named after the form's class.
-String ZasobFormularza(const String& klasa)
-{
-    String nazwa = klasa;
-    std::transform(nazwa.begin(), nazwa.end(), nazwa.begin(), std::towupper);
-    const HMODULE program = GetModuleHandleW(nullptr);
-    const HRSRC zasob = FindResourceW(program, nazwa.c_str(), RT_RCDATA);
-    const HGLOBAL dane = zasob ? LoadResource(program, zasob) : nullptr;
-    const char* tekst = dane ? static_cast<const char*>(LockResource(dane)) : nullptr;
-    if (!tekst)
-        throw Exception(L"Brak opisu formularza " + klasa);
-    const int bajty = static_cast<int>(SizeofResource(program, zasob));
-    const int znaki = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, tekst, bajty, nullptr, 0);
-    if (bajty > 0 && znaki == 0)
-        throw Exception(L"Opis formularza " + klasa + L" nie jest w UTF-8");
-    String wynik(znaki, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, tekst, bajty, wynik.data(), znaki);
-    return wynik;
-}
-
-int PikseleNaCalEkranu()
-{
-    struct Ekran {
-        HDC dc = GetDC(nullptr);
-        ~Ekran() { ReleaseDC(nullptr, dc); }
-    } ekran;
-    return GetDeviceCaps(ekran.dc, LOGPIXELSY);
-}
-
-DWORD IkonyRamki(const Wartosc& w)
-{
-    DWORD styl = 0;
-    for (const auto& ikona : w.Zbior()) {
-        if (ikona == L"biSystemMenu")
-            styl |= WS_SYSMENU;
-        else if (ikona == L"biMinimize")
-            styl |= WS_MINIMIZEBOX;
-        else if (ikona == L"biMaximize")
-            styl |= WS_MAXIMIZEBOX;
-        else
-            BladOpisu(w.wiersz, L"nieznana ikona ramki " + ikona);
-    }
-    return styl;
-}
-
-}  // namespace
-
-TForm::TForm(TComponent* Owner, const String& klasa, std::initializer_list<TMetodaOpublikowana> metody)
-    : TWinControl(Owner), klasa(klasa)
-{
-    Color = COLOR_BTNFACE;
-    const OpisObiektu opis = CzytajOpisFormularza(ZasobFormularza(klasa));
-    if (opis.klasa != klasa)
-        throw Exception(L"Opis formularza jest dla klasy " + opis.klasa + L", nie " + klasa);
-    Wczytaj(opis, TMetodyFormularza(*this, metody));
-    UtworzOknoFormularza();
-}
 
 TForm::~TForm()
 {
@@ -78,95 +13,6 @@ TForm::~TForm()
     kontrolki.clear();
     fokus = nullptr;
     ZniszczSkladniki();
-}
-
-void TForm::Wczytaj(const OpisObiektu& opis, const TMetodyFormularza& metody)
-{
-    Name = opis.nazwa;
-    for (const auto& w : opis.wlasciwosci)
-        if (!CzytajWlasciwosc(w, metody))
-            BladOpisu(w.wartosc.wiersz, L"nieznana właściwość " + w.nazwa);
-    for (const auto& o : opis.obiekty) {
-        TComponent& skladnik = UtworzZOpisu(o);
-        auto* kontrolka = dynamic_cast<TWinControl*>(&skladnik);
-        if (kontrolka)
-            kontrolka->Font = Font;
-        for (const auto& w : o.wlasciwosci)
-            if (!skladnik.CzytajWlasciwosc(w, metody))
-                BladOpisu(w.wartosc.wiersz, L"nieznana właściwość " + w.nazwa);
-        if (kontrolka)
-            kontrolki.push_back(kontrolka);
-    }
-    std::sort(kontrolki.begin(), kontrolki.end(),
-              [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
-    for (size_t i = 0; i < kontrolki.size(); ++i)
-        if (kontrolki[i]->TabOrder != static_cast<int>(i))
-            throw Exception(L"Kolejność tabulacji formularza " + Name + L" ma luki lub powtórzenia");
-
-    // As a form with Scaled: what was laid out at PixelsPerInch is brought to the screen's.
-    const int ekran = PikseleNaCalEkranu();
-    if (PixelsPerInch <= 0)
-        throw Exception(L"Formularz " + Name + L" nie podaje PixelsPerInch");
-    if (ekran != PixelsPerInch) {
-        Skaluj(ekran, PixelsPerInch);
-        for (auto* k : kontrolki)
-            k->Skaluj(ekran, PixelsPerInch);
-    }
-}
-
-TComponent& TForm::UtworzZOpisu(const OpisObiektu& opis)
-{
-    if (!opis.obiekty.empty())
-        throw Exception(L"Składnik " + opis.nazwa + L" nie może zawierać innych");
-    if (FindComponent(opis.nazwa))
-        throw Exception(L"Składnik " + opis.nazwa + L" powtarza się");
-    TComponent* skladnik = nullptr;
-    if (opis.klasa == L"TComboBox")
-        skladnik = &TComponent::UtworzSkladnik<TComboBox>();
-    else if (opis.klasa == L"TEdit")
-        skladnik = &TComponent::UtworzSkladnik<TEdit>();
-    else if (opis.klasa == L"TButton")
-        skladnik = &TComponent::UtworzSkladnik<TButton>();
-    else if (opis.klasa == L"TOpenDialog")
-        skladnik = &TComponent::UtworzSkladnik<TOpenDialog>();
-    else
-        throw Exception(L"Nieznana klasa składnika " + opis.klasa);
-    skladnik->Name = opis.nazwa;
-    return *skladnik;
-}
-
-bool TForm::CzytajWlasciwosc(const Wlasciwosc& w, const TMetodyFormularza& metody)
-{
-    const String& n = w.nazwa;
-    if (n == L"Caption") {
-        Caption = w.wartosc.Tekst();
-    } else if (n == L"ClientWidth") {
-        ClientWidth = w.wartosc.Liczba();
-    } else if (n == L"ClientHeight") {
-        ClientHeight = w.wartosc.Liczba();
-    } else if (n == L"PixelsPerInch") {
-        PixelsPerInch = w.wartosc.Liczba();
-    } else if (n == L"BorderIcons") {
-        BorderIcons = IkonyRamki(w.wartosc);
-    } else if (n == L"BorderStyle") {
-        if (w.wartosc.Nazwa() == L"bsSingle")
-            Sizeable = false;
-        else if (w.wartosc.Nazwa() == L"bsSizeable")
-            Sizeable = true;
-        else
-            BladOpisu(w.wartosc.wiersz, L"nieznany styl ramki " + w.wartosc.Nazwa());
-    } else {
-        return TWinControl::CzytajWlasciwosc(w, metody);
-    }
-    return true;
-}
-
-// The form's place on the screen stays as designed; its inside is scaled.
-void TForm::Skaluj(int m, int d)
-{
-    ClientWidth = MulDiv(ClientWidth, m, d);
-    ClientHeight = MulDiv(ClientHeight, m, d);
-    Font.Height = MulDiv(Font.Height, m, d);
 }
 
 TWinControl::TParametryOkna TForm::ParametryOkna() const
@@ -195,11 +41,17 @@ void TForm::UtworzOknoFormularza()
     const TParametryOkna p = ParametryOkna();
     RECT obrys{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&obrys, p.styl, FALSE, p.stylRozszerzony);
-    okno.reset(CreateWindowExW(p.stylRozszerzony, p.klasa, p.tekst.c_str(), p.styl, Left, Top,
-                               obrys.right - obrys.left, obrys.bottom - obrys.top, Application->Handle,
-                               nullptr, program, this));
-    if (!okno)
+    // The form holds its window from WM_NCCREATE on (ProceduraOkna), so that
+    // Handle is right in every message of the creation.
+    const HWND utworzone = CreateWindowExW(p.stylRozszerzony, p.klasa, p.tekst.c_str(), p.styl, Left, Top,
+                                           obrys.right - obrys.left, obrys.bottom - obrys.top, Application->Handle,
+                                           nullptr, program, this);
+    if (!utworzone) {
+        // The system has already destroyed a window it handed over and then
+        // failed to create.
+        okno.release();
         throw Exception(L"Nie można utworzyć okna formularza " + Name);
+    }
 
     czcionka.reset(UtworzCzcionke(Font));
     SendMessageW(okno.get(), WM_SETFONT, reinterpret_cast<WPARAM>(czcionka.get()), FALSE);
@@ -233,7 +85,9 @@ LRESULT CALLBACK TForm::ProceduraOkna(HWND okno, UINT komunikat, WPARAM w, LPARA
 {
     if (komunikat == WM_NCCREATE) {
         const auto* tworzenie = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(okno, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tworzenie->lpCreateParams));
+        auto* tworzona = static_cast<TForm*>(tworzenie->lpCreateParams);
+        SetWindowLongPtrW(okno, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tworzona));
+        tworzona->okno.reset(okno);
     }
     auto* forma = reinterpret_cast<TForm*>(GetWindowLongPtrW(okno, GWLP_USERDATA));
     if (!forma)

@@ -54,7 +54,7 @@ private:
 
     const String klasa;
     std::vector<TWinControl*> kontrolki;  // in tab order
-    UchwytCzcionki czcionka;
+    UniqueFont czcionka;
     HWND fokus = nullptr;  // given back when the form is activated again
 };
 

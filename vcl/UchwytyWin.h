@@ -1,5 +1,8 @@
 #pragma once
-// Owners of the Windows handles the framework creates.
+// The owner of the windows the framework creates; the other handles it
+// takes are owned as everywhere else (ScopedWin.h).
+
+#include "ScopedWin.h"
 
 #include <windows.h>
 
@@ -15,8 +18,3 @@ struct ZniszczOkno {
     }
 };
 using UchwytOkna = std::unique_ptr<std::remove_pointer_t<HWND>, ZniszczOkno>;
-
-struct UsunObiektGdi {
-    void operator()(HGDIOBJ obiekt) const { DeleteObject(obiekt); }
-};
-using UchwytCzcionki = std::unique_ptr<std::remove_pointer_t<HFONT>, UsunObiektGdi>;

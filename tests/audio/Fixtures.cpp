@@ -2,6 +2,7 @@
 
 #include "Folder.h"
 #include "Recording.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 
@@ -28,11 +29,8 @@ std::wstring TempFolder::Write(const std::wstring& name, const std::vector<std::
 
 bool NobodyHoldsOpen(const std::wstring& path)
 {
-    HANDLE f = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(f);
-    return true;
+    const UniqueHandle f(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return f.Valid();
 }
 
 }  // namespace test

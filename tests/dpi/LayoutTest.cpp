@@ -11,6 +11,7 @@
 #include "Process.h"
 #include "ProgramResource.h"
 #include "Recording.h"
+#include "ScopedWin.h"
 #include "Text.h"
 #include "Windows.h"
 #include "resource.h"
@@ -43,18 +44,7 @@ struct DestroyWindowOf {
     void operator()(HWND window) const { ::DestroyWindow(window); }
 };
 using Window = std::unique_ptr<std::remove_pointer_t<HWND>, DestroyWindowOf>;
-struct DeleteFont {
-    void operator()(HFONT font) const { ::DeleteObject(font); }
-};
-using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, DeleteFont>;
-
-struct ScreenDc {
-    HDC dc = ::GetDC(nullptr);
-    ScreenDc() = default;
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
-};
+using Font = UniqueFont;
 
 // The control's rectangle in its parent's client area.
 RECT InParent(HWND control)
@@ -126,7 +116,7 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
 {
     RECT client{};
     ::GetClientRect(window, &client);
-    const ScreenDc screen;
+    const WindowDc screen;
     for (size_t i = 0; i < controls.size(); ++i) {
         const RECT r = InParent(controls[i]);
         std::wstring text;
@@ -138,12 +128,12 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
             const RECT other = InParent(controls[j]);
             EXPECT_FALSE(IntersectRect(&inside, &r, &other)) << "overlaps " << Text(other);
         }
-        const HGDIOBJ before = ::SelectObject(screen.dc, fonts[i]);
+        const HGDIOBJ before = ::SelectObject(screen.Get(), fonts[i]);
         TEXTMETRICW metrics{};
-        ::GetTextMetricsW(screen.dc, &metrics);
+        ::GetTextMetricsW(screen.Get(), &metrics);
         SIZE extent{};
-        ::GetTextExtentPoint32W(screen.dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        ::SelectObject(screen.dc, before);
+        ::GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+        ::SelectObject(screen.Get(), before);
         const LONG width = r.right - r.left, height = r.bottom - r.top;
         EXPECT_LE(metrics.tmHeight + 4, height) << "the text is " << metrics.tmHeight << " pixels high";
         // "Button", or Kestrum's superclass of it, "TButton".
@@ -156,8 +146,8 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
 TEST(ScreenTest, HasThePixelsPerInchOfTheRun)
 {
     ASSERT_GT(ExpectedPpi(), 0) << "run by at-dpi.sh, which says what the screen was set to";
-    const ScreenDc screen;
-    EXPECT_EQ(::GetDeviceCaps(screen.dc, LOGPIXELSY), ExpectedPpi());
+    const WindowDc screen;
+    EXPECT_EQ(::GetDeviceCaps(screen.Get(), LOGPIXELSY), ExpectedPpi());
 }
 
 // The form's description as Kestrum carries it.

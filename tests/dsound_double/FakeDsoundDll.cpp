@@ -17,6 +17,7 @@
 
 #include "FakeDsound.h"
 #include "FakeDsoundLog.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 
@@ -59,24 +60,20 @@ std::vector<fake_ds::Device> Devices(const std::wstring& list)
 // through at once, so a reader sees it while the program runs.
 class Log {
 public:
-    ~Log()
-    {
-        if (file_ != INVALID_HANDLE_VALUE)
-            CloseHandle(file_);
-    }
     void Open(const std::wstring& path)
     {
-        file_ = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file_ = UniqueHandle(CreateFileW(path.c_str(), FILE_APPEND_DATA,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     }
     void Write(const std::string& line)
     {
         DWORD written = 0;
-        WriteFile(file_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+        WriteFile(file_.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     }
 
 private:
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    UniqueHandle file_;
 };
 
 Log& TheLog()

@@ -82,7 +82,7 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
 {
     const Way way = std::get<1>(GetParam()).way;
     ASSERT_TRUE(sinks_.Started());
-    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     // From a sink rather than the default device, so that a wrong device is heard.
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
     HWND list = nullptr;

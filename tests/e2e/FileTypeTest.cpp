@@ -20,7 +20,7 @@ class FileTypeTest : public ::testing::TestWithParam<Program> {};
 TEST_P(FileTypeTest, TheFileTypeBoxOffersWavFilesOnly)
 {
     Player player{GetParam()};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     driver::FileDialog dialog;
     ASSERT_TRUE(Did(player.OpenFileDialog(dialog)));
     driver::FileTypes types;

@@ -3,6 +3,7 @@
 // DirectSound reports them, and recordings of both sinks.
 
 #include "Outcome.h"
+#include "Player.h"
 #include "Players.h"
 #include "Recording.h"
 #include "SinkRecording.h"
@@ -15,6 +16,12 @@
 #include <vector>
 
 namespace e2e {
+
+// The driver's player; each test starts it in the scratch folder.
+using driver::Control;
+using driver::NameOf;
+using driver::Player;
+using driver::Program;
 
 // The test command's two sinks.
 enum class Sink { Glosniki, Sluchawki };

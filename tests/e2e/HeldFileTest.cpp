@@ -47,7 +47,7 @@ TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
     ASSERT_TRUE(Did(held.Hold(path, holding.sharing)));
 
     ASSERT_TRUE(sinks_.Started());
-    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
     ASSERT_TRUE(Did(player_.Load(path)));
     std::wstring status;

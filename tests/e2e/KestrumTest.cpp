@@ -14,7 +14,7 @@ namespace {
 
 class KestrumTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Did(player_.Start())); }
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))); }
     Player player_{Program::Kestrum};
 };
 

@@ -21,7 +21,7 @@ namespace {
 TEST(MissingFileTest, WavoletsDialogPromptsForANameThatDoesNotExist)
 {
     Player player{Program::Wavolet};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     driver::FileDialog dialog;
     ASSERT_TRUE(Did(player.OpenFileDialog(dialog)));
     const std::wstring missing = test::WorkDir() + L"e2e-nie-ma-takiego.wav";

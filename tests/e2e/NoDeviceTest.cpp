@@ -26,7 +26,7 @@ TEST_P(NoDeviceTest, SaysSoAndAnswersALoadWithTheRefusal)
     if (!DirectSoundDescriptions().empty())
         GTEST_SKIP() << "DirectSound finds a device here even without the sound server";
     Player player{GetParam()};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     std::wstring status;
     ASSERT_TRUE(Did(player.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status), "Nie znaleziono urządzeń audio");

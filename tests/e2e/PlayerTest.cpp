@@ -21,7 +21,7 @@ const std::wstring kRefused = L"Inicjacja nie powiodła się!";
 
 class PlayerTest : public ::testing::TestWithParam<Program> {
 protected:
-    void SetUp() override { ASSERT_TRUE(Did(player_.Start())) << NameOf(GetParam()) << " did not start"; }
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))) << NameOf(GetParam()) << " did not start"; }
 
     std::wstring Status()
     {
@@ -165,7 +165,7 @@ TEST_P(SequenceTest, SoundOnTheChosenSink)
 {
     const SoundCase& sound = std::get<1>(GetParam());
     ASSERT_TRUE(sinks_.Started());
-    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);
@@ -201,7 +201,7 @@ TEST_P(SinkTest, SoundReachesTheChosenSinkAndOnlyIt)
 {
     const Sink sink = std::get<1>(GetParam());
     ASSERT_TRUE(sinks_.Started());
-    ASSERT_TRUE(Did(player_.Start()));
+    ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     Sleep(kSettleMs);

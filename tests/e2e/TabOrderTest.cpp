@@ -20,7 +20,7 @@ class TabOrderTest : public ::testing::TestWithParam<Program> {};
 TEST_P(TabOrderTest, TabFromTheDeviceListGoesAlongTheControlsAndBackToIt)
 {
     Player player{GetParam()};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     // A pick leaves the focus in the list, as after the user's own choice.
     ASSERT_TRUE(Did(player.ChooseDevice(0)));
     std::string focused = player.FocusedControl();

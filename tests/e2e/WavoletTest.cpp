@@ -18,7 +18,7 @@ const wchar_t kRegistryKey[] = L"Software\\Local AppWizard-Generated Application
 
 class WavoletTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Did(player_.Start())); }
+    void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))); }
     Player player_{Program::Wavolet};
 };
 
@@ -56,7 +56,7 @@ TEST(WavoletRegistryTest, NothingIsWrittenUnderItsRegistryKey)
     RegDeleteTreeW(HKEY_CURRENT_USER, kRegistryKey);
     {
         Player player{Program::Wavolet};
-        ASSERT_TRUE(Did(player.Start()));
+        ASSERT_TRUE(Did(player.Start(test::WorkDir())));
         ASSERT_TRUE(Did(player.ChooseDevice(PositionOf(Sink::Glosniki))));
         ASSERT_TRUE(Did(player.Load(TestFiles().pattern)));
         for (Control control : {Control::Play, Control::Pause, Control::Stop})

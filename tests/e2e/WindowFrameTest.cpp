@@ -59,7 +59,7 @@ class WindowFrameTest : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(WindowFrameTest, TheCaptionAndBorderAreAsDesigned)
 {
     Player player{GetParam().program};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     driver::Frame frame;
     ASSERT_TRUE(Did(driver::ReadFrame(player.Window(), frame)));
     EXPECT_EQ(Describe(frame), Describe(GetParam().expected));
@@ -77,7 +77,7 @@ std::string Placement(HWND window)
 TEST_P(WindowFrameTest, ADoubleClickOnTheCaptionLeavesTheWindowAsItWas)
 {
     Player player{GetParam().program};
-    ASSERT_TRUE(Did(player.Start()));
+    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
     const std::string before = Placement(player.Window());
     POINT caption{};
     ASSERT_TRUE(Did(driver::FindCaptionBar(player.Window(), caption)));

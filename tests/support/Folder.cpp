@@ -1,5 +1,7 @@
 #include "Folder.h"
 
+#include "ScopedWin.h"
+
 #include <windows.h>
 
 namespace test {
@@ -7,8 +9,8 @@ namespace test {
 void RemoveFolder(const std::wstring& folder)
 {
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
+    const UniqueFind search(FindFirstFileW((folder + L"*").c_str(), &found));
+    if (search.Valid()) {
         do {
             const std::wstring name = found.cFileName;
             if (name == L"." || name == L"..")
@@ -17,8 +19,7 @@ void RemoveFolder(const std::wstring& folder)
                 RemoveFolder(folder + name + L"\\");
             else
                 DeleteFileW((folder + name).c_str());
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
+        } while (FindNextFileW(search.Get(), &found));
     }
     RemoveDirectoryW(folder.c_str());
 }

@@ -1,20 +1,10 @@
 #include "ProgramResource.h"
 
-#include <memory>
-#include <type_traits>
-
-namespace {
-
-struct FreeModule {
-    void operator()(HMODULE module) const { ::FreeLibrary(module); }
-};
-using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
-
-}  // namespace
+#include "ScopedWin.h"
 
 std::vector<unsigned char> ProgramResource(const std::wstring& exe, const wchar_t* type, const wchar_t* name)
 {
-    const Module module(
+    const UniqueModule module(
         ::LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     const HRSRC found = module ? ::FindResourceW(module.get(), name, type) : nullptr;
     const auto* bytes =

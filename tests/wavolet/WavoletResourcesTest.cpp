@@ -2,6 +2,7 @@
 // template control by control, the thirteen icon images, the version
 // resource and the manifest.
 
+#include "ScopedWin.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -18,10 +19,7 @@
 
 namespace {
 
-struct FreeModule {
-    void operator()(HMODULE module) const { ::FreeLibrary(module); }
-};
-using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
+using Module = UniqueModule;
 
 std::wstring ProgramPath()
 {

@@ -5,9 +5,9 @@
 //
 //   demo kestrum|wavolet PLAYER.exe SAMPLE.wav OUTPUT_FOLDER
 
-#include "Okno.h"
 #include "Zrzut.h"
 
+#include "Player.h"
 #include "Text.h"
 #include "Windows.h"
 
@@ -34,20 +34,20 @@ void Wypisz(const std::wstring& tekst)
 
 class Pokaz {
 public:
-    Pokaz(demo::Program program, std::wstring nazwa, std::wstring folder)
-        : okno_(program), nazwa_(std::move(nazwa)), folder_(std::move(folder))
+    Pokaz(driver::Program program, std::wstring exe, std::wstring nazwa, std::wstring folder)
+        : okno_(program, {std::move(exe), {}}), nazwa_(std::move(nazwa)), folder_(std::move(folder))
     {
     }
 
-    driver::Outcome Przeprowadz(const std::wstring& exe, const std::wstring& probka);
+    driver::Outcome Przeprowadz(const std::wstring& probka);
 
 private:
     // Prints the step and what the status line shows after it.
     driver::Outcome Krok(const std::wstring& krok);
     driver::Outcome Zrzut(const wchar_t* nazwa);
-    driver::Outcome Nacisnij(demo::Przycisk przycisk, const wchar_t* napis, DWORD potemMs);
+    driver::Outcome Nacisnij(driver::Control przycisk, const wchar_t* napis, DWORD potemMs);
 
-    demo::Okno okno_;
+    driver::Player okno_;
     std::wstring nazwa_;
     std::wstring folder_;
 };
@@ -55,7 +55,7 @@ private:
 driver::Outcome Pokaz::Krok(const std::wstring& krok)
 {
     std::wstring stan;
-    if (driver::Outcome odczytany = okno_.Stan(stan); !odczytany)
+    if (driver::Outcome odczytany = okno_.ReadStatus(stan); !odczytany)
         return odczytany;
     Wypisz(L"  " + krok + L" -> status line: \"" + stan + L"\"\n");
     return driver::Outcome::Ok();
@@ -64,35 +64,35 @@ driver::Outcome Pokaz::Krok(const std::wstring& krok)
 driver::Outcome Pokaz::Zrzut(const wchar_t* nazwa)
 {
     // The window repaints itself after the file dialog has gone.
-    RedrawWindow(okno_.Uchwyt(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    driver::Sync(okno_.Uchwyt());
+    RedrawWindow(okno_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    driver::Sync(okno_.Window());
     Sleep(200);
     const std::wstring plik = nazwa_ + L"-" + nazwa + L".png";
-    if (driver::Outcome zapisany = demo::ZapiszZrzut(okno_.Uchwyt(), folder_ + L"\\" + plik); !zapisany)
+    if (driver::Outcome zapisany = demo::ZapiszZrzut(okno_.Window(), folder_ + L"\\" + plik); !zapisany)
         return zapisany;
     Wypisz(L"  screenshot " + plik + L"\n");
     return driver::Outcome::Ok();
 }
 
-driver::Outcome Pokaz::Nacisnij(demo::Przycisk przycisk, const wchar_t* napis, DWORD potemMs)
+driver::Outcome Pokaz::Nacisnij(driver::Control przycisk, const wchar_t* napis, DWORD potemMs)
 {
-    if (driver::Outcome nacisniety = okno_.Nacisnij(przycisk); !nacisniety)
+    if (driver::Outcome nacisniety = okno_.Press(przycisk); !nacisniety)
         return nacisniety;
     driver::Outcome krok = Krok(napis);
     Sleep(potemMs);
     return krok;
 }
 
-driver::Outcome Pokaz::Przeprowadz(const std::wstring& exe, const std::wstring& probka)
+driver::Outcome Pokaz::Przeprowadz(const std::wstring& probka)
 {
     const std::wstring folderProbki = probka.substr(0, probka.find_last_of(L"\\/"));
-    if (driver::Outcome uruchomiony = okno_.Uruchom(exe, folderProbki); !uruchomiony)
+    if (driver::Outcome uruchomiony = okno_.Start(folderProbki); !uruchomiony)
         return uruchomiony;
     if (driver::Outcome krok = Krok(L"started"); !krok)
         return krok;
 
     std::vector<std::wstring> urzadzenia;
-    if (driver::Outcome odczytane = okno_.Urzadzenia(urzadzenia); !odczytane)
+    if (driver::Outcome odczytane = okno_.ReadDevices(urzadzenia); !odczytane)
         return odczytane;
     int wybrane = -1;
     std::wstring lista;
@@ -104,12 +104,12 @@ driver::Outcome Pokaz::Przeprowadz(const std::wstring& exe, const std::wstring& 
     Wypisz(L"  devices: " + lista + L"\n");
     if (wybrane < 0)
         return driver::Outcome::Failed("the device list has no '" + driver::Utf8(kUrzadzenie) + "'");
-    if (driver::Outcome wybor = okno_.WybierzUrzadzenie(wybrane); !wybor)
+    if (driver::Outcome wybor = okno_.ChooseDevice(wybrane); !wybor)
         return wybor;
     if (driver::Outcome krok = Krok(std::wstring(L"chose \"") + kUrzadzenie + L"\""); !krok)
         return krok;
 
-    if (driver::Outcome wczytany = okno_.Wczytaj(probka); !wczytany)
+    if (driver::Outcome wczytany = okno_.Load(probka); !wczytany)
         return wczytany;
     if (driver::Outcome krok = Krok(L"Wczytaj, file dialog: " + probka + L", OK"); !krok)
         return krok;
@@ -118,18 +118,18 @@ driver::Outcome Pokaz::Przeprowadz(const std::wstring& exe, const std::wstring& 
     if (driver::Outcome zrzut = Zrzut(L"loaded"); !zrzut)
         return zrzut;
 
-    using demo::Przycisk;
-    if (driver::Outcome krok = Nacisnij(Przycisk::Odtwarzaj, L"Odtwarzaj", 1200); !krok)
+    using driver::Control;
+    if (driver::Outcome krok = Nacisnij(Control::Play, L"Odtwarzaj", 1200); !krok)
         return krok;
     if (driver::Outcome zrzut = Zrzut(L"playing"); !zrzut)
         return zrzut;
-    if (driver::Outcome krok = Nacisnij(Przycisk::Pauza, L"Pauza", 800); !krok)
+    if (driver::Outcome krok = Nacisnij(Control::Pause, L"Pauza", 800); !krok)
         return krok;
-    if (driver::Outcome krok = Nacisnij(Przycisk::Odtwarzaj, L"Odtwarzaj (resume)", 1200); !krok)
+    if (driver::Outcome krok = Nacisnij(Control::Play, L"Odtwarzaj (resume)", 1200); !krok)
         return krok;
-    if (driver::Outcome krok = Nacisnij(Przycisk::Zatrzymaj, L"Zatrzymaj", 500); !krok)
+    if (driver::Outcome krok = Nacisnij(Control::Stop, L"Zatrzymaj", 500); !krok)
         return krok;
-    if (driver::Outcome zamkniety = okno_.Zamknij(10000); !zamkniety)
+    if (driver::Outcome zamkniety = okno_.Close(10000); !zamkniety)
         return zamkniety;
     Wypisz(L"  Zamknij -> the program has ended\n");
     return driver::Outcome::Ok();
@@ -145,8 +145,8 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     driver::TurnOffCrashDialog();
-    Pokaz pokaz(program == L"kestrum" ? demo::Program::Kestrum : demo::Program::Wavolet, program, argv[4]);
-    if (driver::Outcome zrobione = pokaz.Przeprowadz(argv[2], argv[3]); !zrobione) {
+    Pokaz pokaz(program == L"kestrum" ? driver::Program::Kestrum : driver::Program::Wavolet, argv[2], program, argv[4]);
+    if (driver::Outcome zrobione = pokaz.Przeprowadz(argv[3]); !zrobione) {
         Wypisz(L"demo: " + driver::Wide(zrobione.Why()) + L"\n");
         return 1;
     }

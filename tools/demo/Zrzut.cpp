@@ -1,27 +1,16 @@
 #include "Zrzut.h"
 
+#include "ScopedWin.h"
+
 #include <gdiplus.h>
 
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace demo {
 
 namespace {
 
-struct ZwolnijDc {
-    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
-};
-struct UsunDc {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct UsunObiekt {
-    void operator()(HGDIOBJ obiekt) const { DeleteObject(obiekt); }
-};
-using DcEkranu = std::unique_ptr<std::remove_pointer_t<HDC>, ZwolnijDc>;
-using DcPamieci = std::unique_ptr<std::remove_pointer_t<HDC>, UsunDc>;
-using Bitmapa = std::unique_ptr<std::remove_pointer_t<HBITMAP>, UsunObiekt>;
+using Bitmapa = UniqueBitmap;
 
 // GDI+ for as long as the object lives.
 class GdiPlus {
@@ -68,15 +57,15 @@ Bitmapa Skopiuj(HWND okno)
     RECT r{};
     GetWindowRect(okno, &r);
     const int w = r.right - r.left, h = r.bottom - r.top;
-    DcEkranu ekran(GetDC(nullptr));
-    if (!ekran || w <= 0 || h <= 0)
+    const WindowDc ekran;
+    if (!ekran.Get() || w <= 0 || h <= 0)
         return nullptr;
-    DcPamieci pamiec(CreateCompatibleDC(ekran.get()));
-    Bitmapa obraz(CreateCompatibleBitmap(ekran.get(), w, h));
+    UniqueMemoryDc pamiec(CreateCompatibleDC(ekran.Get()));
+    Bitmapa obraz(CreateCompatibleBitmap(ekran.Get(), w, h));
     if (!pamiec || !obraz)
         return nullptr;
     HGDIOBJ poprzedni = SelectObject(pamiec.get(), obraz.get());
-    const bool skopiowany = BitBlt(pamiec.get(), 0, 0, w, h, ekran.get(), r.left, r.top, SRCCOPY) != 0;
+    const bool skopiowany = BitBlt(pamiec.get(), 0, 0, w, h, ekran.Get(), r.left, r.top, SRCCOPY) != 0;
     SelectObject(pamiec.get(), poprzedni);
     return skopiowany ? std::move(obraz) : nullptr;
 }

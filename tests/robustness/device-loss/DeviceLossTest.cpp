@@ -3,7 +3,7 @@
 // its transport presses fail silently, a load on the lost device is refused,
 // and the default device still plays. The sink comes back after each test.
 
-#include "ProgramWindow.h"
+#include "Player.h"
 #include "Recording.h"
 #include "SinkControl.h"
 #include "Text.h"
@@ -21,6 +21,10 @@
 #include <vector>
 
 namespace robust {
+
+using driver::Control;
+using driver::NameOf;
+using driver::Program;
 
 namespace {
 
@@ -81,10 +85,10 @@ std::string CreateResult(const GUID& guid)
 
 std::vector<std::string> ListOfANewPlayer(Program program)
 {
-    ProgramWindow other(program, BuiltExecutable(program));
+    driver::Player other(program);
     std::vector<std::wstring> items;
     std::vector<std::string> shown;
-    if (!other.Start() || !other.ReadDevices(items))
+    if (!other.Start(test::WorkDir()) || !other.ReadDevices(items))
         return {"(no answer)"};
     for (const std::wstring& item : items)
         shown.push_back(driver::Utf8(item));
@@ -146,7 +150,7 @@ protected:
         // a playing stream makes Wine's mixer drop frames.
         recorder_ = std::make_unique<test::Recorder>(kDefault);
         ASSERT_TRUE(recorder_->Started()) << "no recording of " << kDefault;
-        ASSERT_TRUE(Did(window_.Start()));
+        ASSERT_TRUE(Did(window_.Start(test::WorkDir())));
     }
 
     // Whatever happened, the next test finds both sinks again, and a new
@@ -171,7 +175,7 @@ protected:
     void Press(Control control, const std::string& wavoletText, const std::string& kestrumText)
     {
         ASSERT_TRUE(Did(window_.Press(control))) << "pressing '" << NameOf(control) << "'";
-        ASSERT_TRUE(window_.Responsive()) << "no answer after '" << NameOf(control) << "'";
+        ASSERT_TRUE(window_.Answers()) << "no answer after '" << NameOf(control) << "'";
         EXPECT_EQ(Status(), program_ == Program::Wavolet ? wavoletText : kestrumText)
             << "after '" << NameOf(control) << "' on the lost device";
         Sleep(100);
@@ -184,7 +188,7 @@ protected:
     int default_ = -1;
     GUID lostGuid_ = GUID_NULL;
     std::unique_ptr<test::Recorder> recorder_;
-    ProgramWindow window_{program_, BuiltExecutable(program_)};
+    driver::Player window_{program_};
 };
 
 TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
@@ -201,7 +205,7 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
     std::string why;
     ASSERT_TRUE(RemoveSink(kLost, why)) << why;
     Sleep(500);
-    ASSERT_TRUE(window_.Responsive()) << "no answer after the sink went";
+    ASSERT_TRUE(window_.Answers()) << "no answer after the sink went";
     // A process that enumerated before keeps listing the sink, but can no
     // longer open it; a process started now does not list it.
     EXPECT_GE(PositionIn(Enumerated(), kLostDescription), 0);
@@ -220,7 +224,7 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
 
     // The list still offers the lost device, as enumerated at start.
     ASSERT_TRUE(Did(window_.Load(PatternFile())));
-    ASSERT_TRUE(window_.Responsive()) << "no answer after a load on the lost device";
+    ASSERT_TRUE(window_.Answers()) << "no answer after a load on the lost device";
     const std::string refused = "Inicjacja nie powiodła się!";
     EXPECT_EQ(Status(), refused) << "a load on the lost device";
     // A refused load leaves no sound for the controls.

@@ -25,9 +25,10 @@ TEST_P(EnumerationFaultTest, TheDevicesReportedBeforeTheFailureStayAndTheSecondO
     const std::wstring log = TheStandInFolder().dir + L"calls-" + driver::Wide(NameOf(GetParam())) + L"-partial.log";
     DeleteFileW(log.c_str());
 
-    ProgramWindow window(GetParam(), CopiedExecutable(GetParam()));
-    ASSERT_TRUE(Did(window.Start(StandInSettings(L"Atrapa domyślna|Atrapa druga|Atrapa trzecia", log,
-                                                 {{L"FAKE_DSOUND_ENUM_FAILS_AFTER", L"2"}}))));
+    driver::Player window(GetParam(), {CopiedExecutable(GetParam()),
+                                       StandInSettings(L"Atrapa domyślna|Atrapa druga|Atrapa trzecia", log,
+                                                       {{L"FAKE_DSOUND_ENUM_FAILS_AFTER", L"2"}})});
+    ASSERT_TRUE(Did(window.Start(test::WorkDir())));
     std::wstring status;
     ASSERT_TRUE(Did(window.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status), "Nie znaleziono urządzeń audio");
@@ -38,7 +39,7 @@ TEST_P(EnumerationFaultTest, TheDevicesReportedBeforeTheFailureStayAndTheSecondO
     ASSERT_TRUE(Did(window.ChooseDevice(1)));
     ASSERT_TRUE(Did(window.Load(TheStandInFolder().wav)));
     ASSERT_TRUE(Did(window.Press(Control::Play)));
-    ASSERT_TRUE(window.Responsive());
+    ASSERT_TRUE(window.Answers());
     ASSERT_TRUE(Did(window.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status),
               GetParam() == Program::Wavolet ? "Odtwarzanie" : driver::Utf8(TheStandInFolder().wav));

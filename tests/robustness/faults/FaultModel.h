@@ -5,7 +5,7 @@
 // table, so a run whose log matches it has followed that table through the
 // fault.
 
-#include "ProgramWindow.h"
+#include "Players.h"
 #include "TransportRules.h"
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace robust {
+
+using driver::Program;
 
 enum class Step { Start, Load, Play, Pause, Stop };
 const char* NameOf(Step step);

@@ -53,8 +53,7 @@ protected:
         SCOPED_TRACE(std::string("step ") + std::to_string(index + 1) + " (" + NameOf(step) + ")");
         switch (step) {
         case Step::Start:
-            ASSERT_TRUE(Did(window_.Start(
-                StandInSettings(kDevices, log_, {{L"FAKE_DSOUND_FAIL_AT", std::to_wstring(failAt_)}}))));
+            ASSERT_TRUE(Did(window_.Start(test::WorkDir())));
             break;
         case Step::Load:
             ASSERT_TRUE(Did(window_.Load(TheStandInFolder().wav)));
@@ -70,7 +69,7 @@ protected:
             break;
         }
         model_.Apply(step);
-        ASSERT_TRUE(window_.Responsive()) << "the window stopped answering";
+        ASSERT_TRUE(window_.Answers()) << "the window stopped answering";
         std::wstring status;
         ASSERT_TRUE(Did(window_.ReadStatus(status)));
         EXPECT_EQ(driver::Utf8(status), driver::Utf8(model_.Status()));
@@ -92,7 +91,8 @@ protected:
     const int failAt_ = std::get<1>(GetParam());
     const std::wstring log_ =
         TheStandInFolder().dir + L"calls-" + driver::Wide(NameOf(program_)) + L"-" + std::to_wstring(failAt_) + L".log";
-    ProgramWindow window_{program_, CopiedExecutable(program_)};
+    driver::Player window_{program_, {CopiedExecutable(program_),
+                                      StandInSettings(kDevices, log_, {{L"FAKE_DSOUND_FAIL_AT", std::to_wstring(failAt_)}})}};
     FaultModel model_{program_, failAt_, TheStandInFolder().wav, kStandInDataBytes};
 };
 

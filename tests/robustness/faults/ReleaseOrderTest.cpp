@@ -32,9 +32,10 @@ TEST_P(ReleaseOrderTest, EveryObjectIsFreedInOrderBeforeTheProgramEnds)
     DeleteFileW(calls.c_str());
     DeleteFileW(frees.c_str());
 
-    ProgramWindow window(GetParam(), CopiedExecutable(GetParam()));
-    ASSERT_TRUE(Did(window.Start(StandInSettings(L"Atrapa domyślna|Atrapa druga", calls,
-                                                 {{L"FAKE_DSOUND_FREE_LOG", frees}}))));
+    driver::Player window(GetParam(), {CopiedExecutable(GetParam()),
+                                       StandInSettings(L"Atrapa domyślna|Atrapa druga", calls,
+                                                       {{L"FAKE_DSOUND_FREE_LOG", frees}})});
+    ASSERT_TRUE(Did(window.Start(test::WorkDir())));
     for (int load = 0; load < 2; ++load) {
         ASSERT_TRUE(Did(window.Load(TheStandInFolder().wav)));
         ASSERT_TRUE(Did(window.Press(Control::Play)));

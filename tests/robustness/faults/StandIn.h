@@ -4,7 +4,8 @@
 // what the stand-in logs of their calls.
 
 #include "Outcome.h"
-#include "ProgramWindow.h"
+#include "Player.h"
+#include "Recording.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace robust {
+
+using driver::BuiltExecutable;
+using driver::Control;
+using driver::Environment;
+using driver::NameOf;
+using driver::Program;
 
 constexpr std::uint32_t kStandInFrames = 4410;
 constexpr std::uint32_t kStandInDataBytes = kStandInFrames * 4;

@@ -24,10 +24,10 @@ const wchar_t* const kRefused = L"Inicjacja nie powiodła się!";
     return ::testing::AssertionFailure() << outcome.Why();
 }
 
-::testing::AssertionResult StatusIs(const DrivenPlayer& player, const std::wstring& expected)
+::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected)
 {
     std::wstring text;
-    if (driver::Outcome read = player.Status(text); !read)
+    if (driver::Outcome read = player.ReadStatus(text); !read)
         return ::testing::AssertionFailure() << read.Why();
     if (text == expected)
         return ::testing::AssertionSuccess();
@@ -35,7 +35,7 @@ const wchar_t* const kRefused = L"Inicjacja nie powiodła się!";
                                          << driver::Utf8(expected) << "'";
 }
 
-void PlayBriefly(DrivenPlayer& player, Program program)
+void PlayBriefly(Player& player, Program program)
 {
     const bool wavolet = program == Program::Wavolet;
     EXPECT_TRUE(Did(player.Press(Control::Play)));

@@ -1,8 +1,8 @@
 #pragma once
 // Checks shared by the end-to-end suites of this folder.
 
-#include "DrivenPlayer.h"
 #include "Folder.h"
+#include "Player.h"
 #include "Recording.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,19 @@
 
 namespace malformed {
 
+using driver::Chosen;
+using driver::Control;
+using driver::NameOf;
+using driver::Player;
+using driver::Program;
+
 extern const wchar_t* const kRefused;
 
 ::testing::AssertionResult Did(const driver::Outcome& outcome);
-::testing::AssertionResult StatusIs(const DrivenPlayer& player, const std::wstring& expected);
+::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected);
 
 // Play for a moment, then stop; Wavolet's status line must follow.
-void PlayBriefly(DrivenPlayer& player, Program program);
+void PlayBriefly(Player& player, Program program);
 
 // Each stretch heard is a run of the file's frames from frame 0, within one
 // step; there must be as many as there were plays.

@@ -3,9 +3,9 @@
 // Each loads and plays in both players, and the status line shows the path
 // exactly as it was chosen.
 
-#include "DrivenPlayer.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "Player.h"
 #include "Recording.h"
 #include "Text.h"
 #include "WavFile.h"
@@ -62,7 +62,7 @@ TEST_P(NamesTest, LoadAndPlayWithThePathShownExactly)
 
     test::Recorder recording("glosniki");
     ASSERT_TRUE(recording.Started());
-    DrivenPlayer player(program);
+    Player player(program);
     ASSERT_TRUE(Did(player.Start(folder)));
     size_t plays = 0;
     for (const std::wstring& path : paths) {
@@ -92,12 +92,12 @@ TEST_P(NamesTest, DISABLED_APathBeyondTheClassicLimitIsTakenOrRefused)
     const std::wstring folder = FreshFolder(std::wstring(L"robust-long-") + driver::Wide(NameOf(program)));
     const std::wstring path = PathOfLength(folder, kBeyondClassicPath);
     ASSERT_TRUE(test::WriteBytes(path, Canonical(test::PatternSamples(kFrames))));
-    DrivenPlayer player(program);
+    Player player(program);
     ASSERT_TRUE(Did(player.Start(folder)));
     Chosen chosen = Chosen::Handled;
     EXPECT_TRUE(Did(player.Load(path, chosen)));
-    EXPECT_TRUE(player.Running()) << "the program died with a " << path.size() << "-character path in its file dialog";
-    if (player.Running() && chosen == Chosen::Handled) {
+    EXPECT_TRUE(player.Process().Running()) << "the program died with a " << path.size() << "-character path in its file dialog";
+    if (player.Process().Running() && chosen == Chosen::Handled) {
         EXPECT_TRUE(StatusIs(player, path));
     }
     RemoveFolder(folder);

@@ -2,9 +2,10 @@
 // nothing: the registry and the files of drive C: and of the test folder are
 // the same afterwards, and the loaded file is unchanged to the byte.
 
-#include "DrivenPlayer.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "Player.h"
+#include "ScopedWin.h"
 #include "Text.h"
 #include "WavFile.h"
 
@@ -64,8 +65,8 @@ void TakeKey(HKEY parent, const std::wstring& name, Snapshot& into)
 void TakeFiles(const std::wstring& folder, Snapshot& into)
 {
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const UniqueFind search(FindFirstFileW((folder + L"*").c_str(), &found));
+    if (!search.Valid())
         return;
     do {
         const std::wstring name = found.cFileName;
@@ -84,8 +85,7 @@ void TakeFiles(const std::wstring& folder, Snapshot& into)
                                                found.ftLastWriteTime.dwLowDateTime;
             into[folder + name] = std::to_wstring(size) + L" bytes, written " + std::to_wstring(written);
         }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.Get(), &found));
 }
 
 struct State {
@@ -169,7 +169,7 @@ TEST_P(NoTraceTest, ASessionWritesNothing)
 
     const State before = Take(folder);
     {
-        DrivenPlayer player(program);
+        Player player(program);
         ASSERT_TRUE(Did(player.Start(folder)));
         Chosen chosen = Chosen::Handled;
         ASSERT_TRUE(Did(player.Load(path, chosen)));

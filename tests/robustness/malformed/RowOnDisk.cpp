@@ -25,17 +25,17 @@ RowOnDisk::RowOnDisk(const Row& row, const std::wstring& folder, const Bytes& sa
         break;
     case Kind::Locked:
         if (test::WriteBytes(path_, bytes_))
-            lock_ = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        ready_ = lock_ != INVALID_HANDLE_VALUE;
+            lock_ = UniqueHandle(CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        ready_ = lock_.Valid();
         break;
     }
 }
 
 RowOnDisk::~RowOnDisk()
 {
-    if (lock_ != INVALID_HANDLE_VALUE)
-        CloseHandle(lock_);
+    // The lock goes first: a file held without sharing cannot be deleted.
+    lock_ = UniqueHandle();
     if (kind_ == Kind::Directory)
         RemoveDirectoryW(path_.c_str());
     else

@@ -2,6 +2,7 @@
 // One row of the malformed-file table put on disk, and taken away again.
 
 #include "MalformedTable.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 
@@ -26,7 +27,7 @@ private:
     Kind kind_;
     std::wstring path_;
     Bytes bytes_;
-    HANDLE lock_ = INVALID_HANDLE_VALUE;
+    UniqueHandle lock_;
     bool ready_ = false;
 };
 

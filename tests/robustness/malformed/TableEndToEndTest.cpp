@@ -3,9 +3,9 @@
 // plays shows its path and is heard, and after every refused file a good one
 // loads and plays, so the program is shown to stay usable.
 
-#include "DrivenPlayer.h"
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "Player.h"
 #include "Recording.h"
 #include "RowOnDisk.h"
 #include "Text.h"
@@ -32,7 +32,7 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
 
     test::Recorder recording("glosniki");
     ASSERT_TRUE(recording.Started());
-    DrivenPlayer player(program);
+    Player player(program);
     ASSERT_TRUE(Did(player.Start(folder)));
 
     size_t plays = 0;
@@ -42,7 +42,7 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
         RowOnDisk file(row, folder, samples);
         ASSERT_TRUE(file.Ready()) << "could not put the row on disk";
         std::wstring before;
-        ASSERT_TRUE(Did(player.Status(before)));
+        ASSERT_TRUE(Did(player.ReadStatus(before)));
 
         Chosen chosen = Chosen::Handled;
         ASSERT_TRUE(Did(player.Load(file.Path(), chosen))) << "while loading the row";

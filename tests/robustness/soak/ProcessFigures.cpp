@@ -1,6 +1,6 @@
 #include "ProcessFigures.h"
 
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <psapi.h>
 #include <winternl.h>
@@ -117,27 +117,23 @@ std::map<std::wstring, int> HandleKinds(DWORD processId)
     std::map<std::wstring, int> kinds;
     std::vector<HandleEntry> handles;
     const auto query = Ntdll<QueryObject>("NtQueryObject");
-    const HANDLE owner = OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId);
-    if (!query || !owner || !HandlesOf(processId, handles)) {
-        if (owner)
-            CloseHandle(owner);
+    const UniqueHandle owner(OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId));
+    if (!query || !owner.Valid() || !HandlesOf(processId, handles))
         return kinds;
-    }
     for (const HandleEntry& entry : handles) {
-        HANDLE copy = nullptr;
-        if (!DuplicateHandle(owner, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entry.value)), GetCurrentProcess(),
-                             &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        HANDLE duplicate = nullptr;
+        if (!DuplicateHandle(owner.Get(), reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entry.value)),
+                             GetCurrentProcess(), &duplicate, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
             ++kinds[L"(not duplicable)"];
             continue;
         }
-        std::wstring kind = ObjectText(query, copy, kObjectTypeInformation);
-        const std::wstring name = ObjectText(query, copy, kObjectNameInformation);
+        const UniqueHandle copy(duplicate);
+        std::wstring kind = ObjectText(query, copy.Get(), kObjectTypeInformation);
+        const std::wstring name = ObjectText(query, copy.Get(), kObjectNameInformation);
         if (!name.empty())
             kind += L" " + name;
-        CloseHandle(copy);
         ++kinds[kind];
     }
-    CloseHandle(owner);
     return kinds;
 }
 

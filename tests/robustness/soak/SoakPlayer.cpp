@@ -9,7 +9,6 @@ namespace soak {
 
 namespace {
 
-constexpr DWORD kStartMs = 20000;
 constexpr DWORD kDialogMs = 10000;
 constexpr DWORD kLoadMs = 15000;
 constexpr int kPickAttempts = 3;
@@ -28,22 +27,12 @@ driver::Control TransportControl(Press press)
 
 driver::Outcome SoakPlayer::Start()
 {
-    const std::wstring exe = driver::BuiltExecutable(program_);
-    if (exe.empty())
-        return driver::Outcome::Failed(std::string(NameOf(program_)) + " was not built with these tests");
-    if (driver::Outcome started = process_.Start(exe, test::WorkDir()); !started)
-        return started;
-    window_ = driver::WaitForTopLevel(process_.Id(), driver::WindowClassOf(program_), L"Wavolet", nullptr, kStartMs);
-    if (!window_ || !driver::Sync(window_))
-        return driver::Outcome::Failed("no main window answered within " + std::to_string(kStartMs) + " ms");
-    return driver::FindControls(program_, window_, controls_);
+    return player_.Start(test::WorkDir());
 }
 
 driver::Outcome SoakPlayer::ReadStatus(std::wstring& text) const
 {
-    if (!driver::ReadText(controls_.status, text))
-        return driver::Outcome::Failed("the status line does not answer");
-    return driver::Outcome::Ok();
+    return player_.ReadStatus(text);
 }
 
 driver::Outcome SoakPlayer::ChooseDevice(int index)
@@ -61,15 +50,15 @@ driver::Outcome SoakPlayer::ChooseDevice(int index)
         if (attempt > 0)
             ++repeatedPicks_;
         HWND list = nullptr;
-        dropped = DropDown(controls_.deviceList, list);
+        dropped = DropDown(player_.DeviceList(), list);
         if (!dropped)
             continue;
-        if (driver::Outcome picked = PickDropped(controls_.deviceList, list, index); !picked)
+        if (driver::Outcome picked = PickDropped(player_.DeviceList(), list, index); !picked)
             return picked;
-        if (!driver::Ask(controls_.deviceList, CB_GETCURSEL, 0, 0, selected))
+        if (!driver::Ask(player_.DeviceList(), CB_GETCURSEL, 0, 0, selected))
             return driver::Outcome::Failed("the device list does not tell its selection");
         if (selected == index)
-            return driver::Sync(window_) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
+            return driver::Sync(player_.Window()) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
     }
     if (!dropped)
         return dropped;
@@ -79,26 +68,26 @@ driver::Outcome SoakPlayer::ChooseDevice(int index)
 
 driver::Outcome SoakPlayer::Load(const std::wstring& path)
 {
-    if (driver::Outcome clicked = soak::Click(controls_.Button(driver::Control::Load)); !clicked)
+    if (driver::Outcome clicked = soak::Click(player_.Button(driver::Control::Load)); !clicked)
         return clicked;
     driver::FileDialog dialog;
-    if (driver::Outcome opened = soak::WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog); !opened)
+    if (driver::Outcome opened = soak::WaitForFileDialog(player_.Process().Id(), player_.Window(), kDialogMs, dialog); !opened)
         return opened;
     if (driver::Outcome typed = driver::EnterFileName(dialog, path); !typed)
         return typed;
     if (driver::Outcome confirmed = soak::Confirm(dialog); !confirmed)
         return confirmed;
     // The load runs in the click handler, after the dialog has gone.
-    if (!driver::Sync(window_, kLoadMs))
+    if (!driver::Sync(player_.Window(), kLoadMs))
         return driver::Outcome::Failed("no answer within " + std::to_string(kLoadMs) + " ms after the file was chosen");
     return driver::Outcome::Ok();
 }
 
 driver::Outcome SoakPlayer::Click(Press press)
 {
-    if (driver::Outcome clicked = soak::Click(controls_.Button(TransportControl(press))); !clicked)
+    if (driver::Outcome clicked = soak::Click(player_.Button(TransportControl(press))); !clicked)
         return clicked;
-    if (!driver::Sync(window_))
+    if (!driver::Sync(player_.Window()))
         return driver::Outcome::Failed(std::string("no answer after '") + NameOf(press) + "'");
     return driver::Outcome::Ok();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // One of the two players, started once and driven through its window for
-// the whole soak, with the quick hands.
+// the whole soak: the driver's player, with the quick hands for the many
+// loads and presses, and a pick made again when the list misses it.
 
 #include "CommandModel.h"
 #include "Outcome.h"
-#include "Players.h"
-#include "Process.h"
+#include "Player.h"
 
 #include <windows.h>
 
@@ -18,10 +18,10 @@ using driver::Program;
 
 class SoakPlayer {
 public:
-    explicit SoakPlayer(Program program) : program_(program) {}
+    explicit SoakPlayer(Program program) : player_(program) {}
 
     driver::Outcome Start();
-    DWORD ProcessId() const { return process_.Id(); }
+    DWORD ProcessId() const { return player_.Process().Id(); }
 
     driver::Outcome ReadStatus(std::wstring& text) const;
     driver::Outcome ChooseDevice(int index);
@@ -34,10 +34,7 @@ public:
     driver::Outcome Click(Press press);
 
 private:
-    Program program_;
-    driver::Process process_;
-    HWND window_ = nullptr;
-    driver::Controls controls_;
+    driver::Player player_;
     int repeatedPicks_ = 0;
 };
 

@@ -3,7 +3,7 @@
 // "shared" (reads and writes shared) or "exclusive" (nothing shared), then
 // the name of an event it sets once the file is open.
 
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 // A program under test, started like a user would and never left behind.
 
 #include "Outcome.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 
@@ -21,14 +22,14 @@ public:
     // The arguments follow the quoted program name on the command line.
     Outcome Start(const std::wstring& exe, const std::wstring& workDir, const std::wstring& arguments = L"");
     DWORD Id() const { return id_; }
-    HANDLE Handle() const { return handle_; }
+    HANDLE Handle() const { return handle_.Get(); }
     bool Running() const;
     // True when the process ended within the time.
     bool WaitForExit(DWORD timeoutMs) const;
     DWORD ExitCode() const;
 
 private:
-    HANDLE handle_ = nullptr;
+    UniqueHandle handle_;
     DWORD id_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "Players.h"
 #include "Text.h"
-#include "UniqueHandle.h"
+#include "ScopedWin.h"
 
 #include <windows.h>
 

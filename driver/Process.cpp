@@ -6,13 +6,10 @@ namespace driver {
 
 Process::~Process()
 {
-    if (!handle_)
-        return;
     if (Running()) {
-        TerminateProcess(handle_, 1);
-        WaitForSingleObject(handle_, 5000);
+        TerminateProcess(handle_.Get(), 1);
+        WaitForSingleObject(handle_.Get(), 5000);
     }
-    CloseHandle(handle_);
 }
 
 Outcome Process::Start(const std::wstring& exe, const std::wstring& workDir, const std::wstring& arguments)
@@ -27,27 +24,27 @@ Outcome Process::Start(const std::wstring& exe, const std::wstring& workDir, con
                         workDir.empty() ? nullptr : workDir.c_str(), &si, &pi))
         return Outcome::Failed("CreateProcessW failed with error " + std::to_string(GetLastError()) + " for " +
                                Utf8(exe));
-    CloseHandle(pi.hThread);
-    handle_ = pi.hProcess;
+    const UniqueHandle thread(pi.hThread);
+    handle_ = UniqueHandle(pi.hProcess);
     id_ = pi.dwProcessId;
     return Outcome::Ok();
 }
 
 bool Process::Running() const
 {
-    return handle_ && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT;
+    return handle_.Valid() && WaitForSingleObject(handle_.Get(), 0) == WAIT_TIMEOUT;
 }
 
 bool Process::WaitForExit(DWORD timeoutMs) const
 {
-    return handle_ && WaitForSingleObject(handle_, timeoutMs) == WAIT_OBJECT_0;
+    return handle_.Valid() && WaitForSingleObject(handle_.Get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
 DWORD Process::ExitCode() const
 {
     DWORD code = STILL_ACTIVE;
-    if (handle_)
-        GetExitCodeProcess(handle_, &code);
+    if (handle_.Valid())
+        GetExitCodeProcess(handle_.Get(), &code);
     return code;
 }
 

@@ -1,0 +1,242 @@
+#include "Player.h"
+
+#include "CloseBox.h"
+#include "ComboBox.h"
+#include "Input.h"
+#include "Text.h"
+#include "Wait.h"
+#include "Windows.h"
+
+#include <optional>
+
+namespace driver {
+
+namespace {
+
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kDialogMs = 10000;
+// The dialog goes at once when it takes a path; a folder keeps it open.
+constexpr DWORD kDialogGoesMs = 3000;
+// A load of the largest file the suites use takes well under this.
+constexpr DWORD kLoadMs = 15000;
+
+std::optional<std::wstring> Variable(const std::wstring& name)
+{
+    const DWORD size = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+    if (size == 0)
+        return std::nullopt;
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(name.c_str(), &value[0], size));
+    return value;
+}
+
+// Sets variables for the child about to be started and puts this process's
+// own values back afterwards: DLLs it already loaded are unaffected.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const Environment& extra)
+    {
+        for (const auto& [name, value] : extra) {
+            saved_.emplace_back(name, Variable(name));
+            SetEnvironmentVariableW(name.c_str(), value.c_str());
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved_)
+            SetEnvironmentVariableW(name.c_str(), value ? value->c_str() : nullptr);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::wstring, std::optional<std::wstring>>> saved_;
+};
+
+bool Gone(HWND window)
+{
+    return !IsWindow(window) || !IsWindowVisible(window);
+}
+
+}  // namespace
+
+Outcome Player::Start(const std::wstring& workDir)
+{
+    const std::wstring exe = options_.exe.empty() ? BuiltExecutable(program_) : options_.exe;
+    if (exe.empty())
+        return Outcome::Failed(std::string(NameOf(program_)) + " was not built with these drivers");
+    {
+        ScopedEnvironment environment(options_.environment);
+        if (Outcome started = process_.Start(exe, workDir); !started)
+            return started;
+    }
+    const wchar_t* windowClass = WindowClassOf(program_);
+    window_ = WaitForTopLevel(process_.Id(), windowClass, L"Wavolet", nullptr, kStartMs);
+    if (!window_)
+        return Outcome::Failed(std::string(NameOf(program_)) + " showed no visible " + Utf8(windowClass) +
+                               " window captioned 'Wavolet' within " + std::to_string(kStartMs) + " ms" +
+                               (process_.Running() ? "" : " (exit code " + std::to_string(process_.ExitCode()) + ")"));
+    if (!WaitUntil([&] { return Sync(window_, 500); }, options_.firstAnswerMs, 100))
+        return Outcome::Failed(std::string(NameOf(program_)) + "'s main window does not answer within " +
+                               std::to_string(options_.firstAnswerMs) + " ms");
+    return FindControls(program_, window_, controls_);
+}
+
+Outcome Player::ReadStatus(std::wstring& text) const
+{
+    return ReadText(controls_.status, text) ? Outcome::Ok() : Outcome::Failed("the status line does not answer");
+}
+
+Outcome Player::ReadDevices(std::vector<std::wstring>& items) const
+{
+    return ReadItems(controls_.deviceList, items);
+}
+
+Outcome Player::ReadDevices(std::vector<std::wstring>& items, int& selected) const
+{
+    if (Outcome read = ReadItems(controls_.deviceList, items); !read)
+        return read;
+    return ReadSelection(controls_.deviceList, selected);
+}
+
+Outcome Player::ChooseDevice(int index)
+{
+    return ChooseItem(window_, controls_.deviceList, index);
+}
+
+bool Player::Answers() const
+{
+    return process_.Running() && Sync(window_);
+}
+
+Outcome Player::Press(Control control)
+{
+    if (Outcome clicked = ClickButton(controls_.Button(control)); !clicked)
+        return clicked;
+    // Zamknij may take the window away while it is being asked.
+    if (control != Control::Close && !Answers())
+        return Outcome::Failed(std::string("no answer after '") + NameOf(control) + "'" +
+                               (process_.Running() ? "" : " (the process has ended)"));
+    return Outcome::Ok();
+}
+
+Outcome Player::OpenFileDialog(FileDialog& dialog)
+{
+    if (Outcome clicked = ClickButton(controls_.Button(Control::Load)); !clicked)
+        return clicked;
+    return WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog);
+}
+
+Outcome Player::Handled() const
+{
+    if (!process_.Running())
+        return Outcome::Failed("the program ended (exit code " + std::to_string(process_.ExitCode()) + ")");
+    if (!Sync(window_, kLoadMs))
+        return Outcome::Failed("no answer within " + std::to_string(kLoadMs) + " ms of choosing the file");
+    return Outcome::Ok();
+}
+
+Outcome Player::OpenAndType(const std::wstring& path, FileDialog& dialog)
+{
+    if (Outcome opened = OpenFileDialog(dialog); !opened)
+        return opened;
+    if (Outcome typed = EnterFileName(dialog, path); !typed) {
+        Cancel(dialog);
+        return typed;
+    }
+    return Outcome::Ok();
+}
+
+Outcome Player::Load(const std::wstring& path)
+{
+    FileDialog dialog;
+    if (Outcome typed = OpenAndType(path, dialog); !typed)
+        return typed;
+    if (Outcome confirmed = Confirm(dialog); !confirmed)
+        return confirmed;
+    return Handled();
+}
+
+Outcome Player::Load(const std::wstring& path, Chosen& chosen)
+{
+    FileDialog dialog;
+    if (Outcome typed = OpenAndType(path, dialog); !typed)
+        return typed;
+    HWND ok = DialogButton(dialog, IDOK);
+    chosen = Chosen::Handled;
+    for (int attempt = 0;; ++attempt) {
+        if (Outcome clicked = ClickButton(ok); !clicked)
+            return clicked;
+        HWND prompt = nullptr;
+        WaitUntil([&] { return Gone(dialog.window) || (prompt = PromptOf(dialog)) != nullptr; }, kDialogGoesMs);
+        if (Gone(dialog.window))
+            break;
+        // The dialog's own prompt (a name that does not exist) keeps it open.
+        if (prompt) {
+            if (Outcome dismissed = DismissPrompt(prompt); !dismissed)
+                return dismissed;
+            chosen = Chosen::DialogStays;
+            if (Outcome cancelled = Cancel(dialog); !cancelled)
+                return cancelled;
+            break;
+        }
+        // A dialog that opened a folder has emptied its file-name field; one
+        // that still shows the path did not get the click.
+        std::wstring field;
+        if (ReadText(dialog.fileName, field) && field == path && attempt < 2)
+            continue;
+        chosen = Chosen::DialogStays;
+        if (Outcome cancelled = Cancel(dialog); !cancelled)
+            return cancelled;
+        break;
+    }
+    return Handled();
+}
+
+Outcome Player::CancelLoad()
+{
+    FileDialog dialog;
+    if (Outcome opened = OpenFileDialog(dialog); !opened)
+        return opened;
+    if (Outcome cancelled = Cancel(dialog); !cancelled)
+        return cancelled;
+    return Sync(window_) ? Outcome::Ok() : Outcome::Failed("no answer after Cancel");
+}
+
+Outcome Player::ClickCloseBox()
+{
+    return driver::ClickCloseBox(window_);
+}
+
+Outcome Player::PressKey(WORD virtualKey)
+{
+    if (Outcome front = BringToFront(window_); !front)
+        return front;
+    return driver::PressKey(virtualKey);
+}
+
+Outcome Player::FocusStatus()
+{
+    if (Outcome clicked = ClickAt(CentreOf(controls_.status), controls_.status); !clicked)
+        return clicked;
+    const bool focused = WaitUntil([&] { return FocusOf(window_) == controls_.status; }, 2000);
+    return focused ? Outcome::Ok() : Outcome::Failed("the status line did not take the focus");
+}
+
+std::string Player::FocusedControl(const std::string& previous) const
+{
+    std::string name;
+    WaitUntil([&] { return (name = controls_.NameOf(FocusOf(window_))) != previous; }, 2000);
+    return name;
+}
+
+Outcome Player::Close(DWORD timeoutMs)
+{
+    if (Outcome pressed = Press(Control::Close); !pressed)
+        return pressed;
+    if (!process_.WaitForExit(timeoutMs))
+        return Outcome::Failed("still running " + std::to_string(timeoutMs) + " ms after 'Zamknij'");
+    return Outcome::Ok();
+}
+
+}  // namespace driver
