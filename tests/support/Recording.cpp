@@ -1,5 +1,6 @@
 #include "Recording.h"
 
+#include "Players.h"
 #include "TestPattern.h"
 #include "WavFile.h"
 
@@ -12,24 +13,6 @@
 namespace test {
 
 namespace {
-
-std::wstring Widen(const std::string& text)
-{
-    std::wstring wide(text.size() * 2 + 1, L'\0');
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
-    wide.resize(n > 0 ? n - 1 : 0);
-    return wide;
-}
-
-// Wine maps the Unix root to drive Z:.
-std::wstring WindowsPath(const std::string& unixPath)
-{
-    std::wstring path = L"Z:" + Widen(unixPath);
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
-}
 
 std::string Env(const char* name)
 {
@@ -70,7 +53,8 @@ std::wstring WorkDir()
         dir = "/tmp";
     if (dir.back() != '/')
         dir += '/';
-    return WindowsPath(dir);
+    // Wine maps the Unix root to drive Z:.
+    return driver::FromUnix(dir);
 }
 
 std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s, std::size_t bridgeFrames, int* bridged)

@@ -39,20 +39,17 @@ driver::Outcome SoakPlayer::ChooseDevice(int index)
 {
     // Now and then (about one pick in five hundred) the list closes on the
     // click with its old item still chosen, as if the click had landed
-    // beside it, or a click on the closed list's centre, with the list
-    // focused and under the cursor, does not drop it; a user would pick
-    // again, and so does this. What is checked is the list's own selection
-    // and that it drops at the next click, so no fault of the program is
+    // beside it; a user would pick again, and so does this. A click that
+    // does not drop the list is made again by the driver's DropDown. What is
+    // checked is the list's own selection, so no fault of the program is
     // hidden.
     LRESULT selected = -1;
-    driver::Outcome dropped = driver::Outcome::Ok();
     for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
         if (attempt > 0)
             ++repeatedPicks_;
         HWND list = nullptr;
-        dropped = DropDown(player_.DeviceList(), list);
-        if (!dropped)
-            continue;
+        if (driver::Outcome dropped = DropDown(player_.DeviceList(), list); !dropped)
+            return dropped;
         if (driver::Outcome picked = PickDropped(player_.DeviceList(), list, index); !picked)
             return picked;
         if (!driver::Ask(player_.DeviceList(), CB_GETCURSEL, 0, 0, selected))
@@ -60,8 +57,6 @@ driver::Outcome SoakPlayer::ChooseDevice(int index)
         if (selected == index)
             return driver::Sync(player_.Window()) ? driver::Outcome::Ok() : driver::Outcome::Failed("no answer after the pick");
     }
-    if (!dropped)
-        return dropped;
     return driver::Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
                                    " the list shows item " + std::to_string(selected));
 }
