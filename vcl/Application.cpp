@@ -62,7 +62,9 @@ void TApplication::Run()
 {
     if (!MainForm)
         return;
-    ShowWindow(Handle, SW_SHOWNORMAL);
+    // The application's window is only the taskbar button: shown without
+    // being activated, so that the form is activated once, when it shows.
+    ShowWindow(Handle, SW_SHOWNA);
     MainForm->Show();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
