@@ -149,26 +149,40 @@ bool RunLoad(const Options& o)
 
 bool RunStartup(const Options& o)
 {
+    // Each player is also set beside the floor that does what its window
+    // cannot do without (see MinimalWindow.cpp), to show what is its own.
+    enum Row { kFloor, kKestrum, kWavolet, kDevices, kKestrumWindow, kWavoletWindow };
     const std::vector<StartedProgram> programs{
-        {L"MinimalWindow", o.floor, L"", L"MinimalWindow", L"", false},
+        {L"MinimalWindow", o.floor, L"", L"MinimalWindow", L"MinimalWindow", false},
         {L"Kestrum", o.kestrum, L"", L"TForm1", L"", true},
         {L"Wavolet", o.wavolet, L"", L"#32770", L"Wavolet", true},
-        {L"floor+devices", o.floor, L"--devices", L"MinimalWindow", L"", false},
+        {L"floor+devices", o.floor, L"--devices", L"MinimalWindow", L"MinimalWindow", false},
+        {L"  +owner+controls", o.floor, L"--devices --owner --controls", L"MinimalWindow", L"MinimalWindow",
+         false},
+        {L"  +comctl32+controls", o.floor, L"--devices --common-controls --controls", L"MinimalWindow",
+         L"MinimalWindow", false},
     };
+    const int ownWindow[] = {-1, kKestrumWindow, kWavoletWindow, -1, -1, -1};
     std::printf("Start-up: median of %d, ms from CreateProcess to the main window being visible\n\n",
                 o.startupRounds);
     const std::vector<StartupFigures> figures = MeasureStartup(programs, o.startupRounds);
-    const StartupFigures& floor = figures[0];
-    const StartupFigures& devicesFloor = figures[3];
-    std::printf("%-14s %10s %10s %16s\n", "program", "ms", "/ floor", "/ floor+devices");
+    const StartupFigures& floor = figures[kFloor];
+    const StartupFigures& devicesFloor = figures[kDevices];
+    std::printf("%-22s %8s %8s %16s %14s\n", "program", "ms", "/ floor", "/ floor+devices", "/ its window");
     bool pass = floor.measured && devicesFloor.measured;
     for (size_t i = 0; i < programs.size(); ++i) {
         const double ratio = figures[i].medianMs / devicesFloor.medianMs;
-        std::printf("%-14ls %10.1f %10.3f %16.3f%s\n", programs[i].name.c_str(), figures[i].medianMs,
-                    figures[i].medianMs / floor.medianMs, ratio, figures[i].measured ? "" : "  NO WINDOW");
+        std::printf("%-22ls %8.1f %8.3f %16.3f", programs[i].name.c_str(), figures[i].medianMs,
+                    figures[i].medianMs / floor.medianMs, ratio);
+        if (ownWindow[i] >= 0)
+            std::printf(" %14.3f", figures[i].medianMs / figures[ownWindow[i]].medianMs);
+        std::printf("%s\n", figures[i].measured ? "" : "  NO WINDOW");
         if (programs[i].heldToTarget)
             pass = pass && figures[i].measured && ratio <= kStartupTarget;
     }
+    std::printf("\n+owner+controls: floor+devices with what Kestrum's window needs (the VCL's application\n"
+                "window and the seven controls); +comctl32+controls: with what Wavolet's needs (the common\n"
+                "controls and the seven controls).\n");
     std::printf("\nTarget: Kestrum and Wavolet / floor+devices <= %.2f: %s\n\n", kStartupTarget,
                 pass ? "met" : "MISSED");
     return pass;
