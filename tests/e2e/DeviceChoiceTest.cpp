@@ -43,7 +43,7 @@ const ClosingCase kClosingCases[] = {
     {"ClickOnWczytaj", Way::ClickOnWczytaj},   {"ArrowsWithTheListShut", Way::ArrowsWithTheListShut},
 };
 
-class DeviceChoiceTest : public ::testing::TestWithParam<std::tuple<Program, ClosingCase>> {
+class DeviceChoiceTest : public PlayerOnBothSinks<ClosingCase> {
 protected:
     // The arrow key presses that move the highlight from one sink to the other.
     driver::Outcome MoveHighlight(Sink from, Sink to)
@@ -73,14 +73,11 @@ protected:
         return driver::Sync(player_.Window(), 15000) ? driver::Outcome::Ok()
                                                       : driver::Outcome::Failed("no answer after the file was chosen");
     }
-
-    BothSinks sinks_;
-    Player player_{std::get<0>(GetParam())};
 };
 
 TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
 {
-    const Way way = std::get<1>(GetParam()).way;
+    const Way way = TheEntry().way;
     ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     // From a sink rather than the default device, so that a wrong device is heard.

@@ -71,6 +71,17 @@ private:
     std::vector<test::Run> sluchawkiRuns_;
 };
 
+// A test of one player and one entry of a table (a case, a sink), with both
+// sinks recorded while the player plays.
+template <class Entry>
+class PlayerOnBothSinks : public ::testing::TestWithParam<std::tuple<driver::Program, Entry>> {
+protected:
+    const Entry& TheEntry() const { return std::get<1>(this->GetParam()); }
+
+    BothSinks sinks_;
+    Player player_{std::get<0>(this->GetParam())};
+};
+
 // Names a test run once for each player after the player.
 std::string ProgramName(const ::testing::TestParamInfo<driver::Program>& info);
 

@@ -30,15 +30,11 @@ const HoldingCase kHoldingCases[] = {
     {"SharingNothing", driver::Sharing::Nothing, false},
 };
 
-class HeldFileTest : public ::testing::TestWithParam<std::tuple<Program, HoldingCase>> {
-protected:
-    BothSinks sinks_;
-    Player player_{std::get<0>(GetParam())};
-};
+class HeldFileTest : public PlayerOnBothSinks<HoldingCase> {};
 
 TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
 {
-    const HoldingCase& holding = std::get<1>(GetParam());
+    const HoldingCase& holding = TheEntry();
     // A file of its own, so that no other test meets the holder.
     const std::wstring path = test::WorkDir() + L"e2e-trzymany-" + driver::Wide(NameOf(std::get<0>(GetParam()))) +
                               L"-" + driver::Wide(holding.name) + L".wav";

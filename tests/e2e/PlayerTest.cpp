@@ -155,15 +155,11 @@ const SoundCase kSoundCases[] = {
      {Begins::AtZero, Begins::AtZero}},
 };
 
-class SequenceTest : public ::testing::TestWithParam<std::tuple<Program, SoundCase>> {
-protected:
-    BothSinks sinks_;
-    Player player_{std::get<0>(GetParam())};
-};
+class SequenceTest : public PlayerOnBothSinks<SoundCase> {};
 
 TEST_P(SequenceTest, SoundOnTheChosenSink)
 {
-    const SoundCase& sound = std::get<1>(GetParam());
+    const SoundCase& sound = TheEntry();
     ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
@@ -181,25 +177,16 @@ TEST_P(SequenceTest, SoundOnTheChosenSink)
     EXPECT_TRUE(Silent(sinks_.On(Sink::Glosniki)));
 }
 
-std::string SequenceName(const ::testing::TestParamInfo<std::tuple<Program, SoundCase>>& info)
-{
-    return std::string(NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, SequenceTest,
                          ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
                                             ::testing::ValuesIn(kSoundCases)),
-                         SequenceName);
+                         ProgramAndCaseName<SoundCase>);
 
-class SinkTest : public ::testing::TestWithParam<std::tuple<Program, Sink>> {
-protected:
-    BothSinks sinks_;
-    Player player_{std::get<0>(GetParam())};
-};
+class SinkTest : public PlayerOnBothSinks<Sink> {};
 
 TEST_P(SinkTest, SoundReachesTheChosenSinkAndOnlyIt)
 {
-    const Sink sink = std::get<1>(GetParam());
+    const Sink sink = TheEntry();
     ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
