@@ -14,10 +14,6 @@ string(REPLACE "\n" "\r\n" czytaj_tekst "${czytaj_tekst}")
 string(ASCII 239 187 191 znacznik_utf8)
 file(WRITE ${CZYTAJ} "${znacznik_utf8}${czytaj_tekst}")
 
-# Stripped when linked: strip run over the installed copies, as CPack does,
-# writes the current time into the PE header the linker left empty.
-target_link_options(Kestrum PRIVATE -s)
-target_link_options(Wavolet PRIVATE -s)
 install(TARGETS Kestrum Wavolet RUNTIME DESTINATION . COMPONENT odtwarzacze)
 install(FILES ${CZYTAJ} ${CMAKE_BINARY_DIR}/tools/probka.wav DESTINATION . COMPONENT odtwarzacze)
 
