@@ -8,6 +8,7 @@
 //             [--no-load] [--no-startup] [--no-window-load]
 
 #include "BenchFiles.h"
+#include "HiddenWindow.h"
 #include "LoadBench.h"
 #include "StartupBench.h"
 #include "WindowLoadBench.h"
@@ -89,23 +90,6 @@ bool Parse(int argc, wchar_t** argv, Options& o)
     return o.rounds > 0 && o.startupRounds > 0 && o.windowRounds > 0;
 }
 
-// What SetCooperativeLevel is given; a console has no window of its own.
-class HiddenWindow {
-public:
-    HiddenWindow() : window_(CreateWindowW(L"STATIC", L"bench", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)) {}
-    ~HiddenWindow()
-    {
-        if (window_)
-            DestroyWindow(window_);
-    }
-    HiddenWindow(const HiddenWindow&) = delete;
-    HiddenWindow& operator=(const HiddenWindow&) = delete;
-    HWND Get() const { return window_; }
-
-private:
-    HWND window_;
-};
-
 bool RunSizes(const Options& o)
 {
     std::printf("Size of the executables, bytes\n\n");
@@ -122,7 +106,6 @@ bool RunSizes(const Options& o)
 bool RunLoad(const Options& o)
 {
     CreateDirectoryW(o.work.c_str(), nullptr);
-    const HiddenWindow window;
     std::printf("Load: median of %d rounds; a = plain read of the file, b = Dzwiek::Inicjuj on it;\n"
                 "MiB/s over the n sample bytes; mem = peak rise of private memory / n\n\n",
                 o.rounds);
@@ -134,7 +117,7 @@ bool RunLoad(const Options& o)
             std::printf("%12u  could not write the file\n", n);
             return false;
         }
-        const LoadFigures f = MeasureLoad(path, n, o.rounds, window.Get());
+        const LoadFigures f = MeasureLoad(path, n, o.rounds, test::HiddenWindow());
         DeleteFileW(path.c_str());
         std::printf("%12u %12.0f %12.0f %8.3f %8.3f %8.3f%s\n", n, f.readMBps, f.loadMBps, f.ratio, f.readMemory,
                     f.loadMemory, f.loaded ? "" : "  LOAD FAILED");
@@ -154,15 +137,14 @@ bool RunStartup(const Options& o)
     enum Row { kFloor, kKestrum, kWavolet, kDevices, kKestrumWindow, kWavoletWindow };
     const std::vector<StartedProgram> programs{
         {L"MinimalWindow", o.floor, L"", L"MinimalWindow", L"MinimalWindow", false},
-        {L"Kestrum", o.kestrum, L"", L"TForm1", L"", true},
-        {L"Wavolet", o.wavolet, L"", L"#32770", L"Wavolet", true},
+        {L"Kestrum", o.kestrum, L"", L"TForm1", L"", true, kKestrumWindow},
+        {L"Wavolet", o.wavolet, L"", L"#32770", L"Wavolet", true, kWavoletWindow},
         {L"floor+devices", o.floor, L"--devices", L"MinimalWindow", L"MinimalWindow", false},
         {L"  +owner+controls", o.floor, L"--devices --owner --controls", L"MinimalWindow", L"MinimalWindow",
          false},
         {L"  +comctl32+controls", o.floor, L"--devices --common-controls --controls", L"MinimalWindow",
          L"MinimalWindow", false},
     };
-    const int ownWindow[] = {-1, kKestrumWindow, kWavoletWindow, -1, -1, -1};
     std::printf("Start-up: median of %d, ms from CreateProcess to the main window being visible\n\n",
                 o.startupRounds);
     const std::vector<StartupFigures> figures = MeasureStartup(programs, o.startupRounds);
@@ -174,8 +156,8 @@ bool RunStartup(const Options& o)
         const double ratio = figures[i].medianMs / devicesFloor.medianMs;
         std::printf("%-22ls %8.1f %8.3f %16.3f", programs[i].name.c_str(), figures[i].medianMs,
                     figures[i].medianMs / floor.medianMs, ratio);
-        if (ownWindow[i] >= 0)
-            std::printf(" %14.3f", figures[i].medianMs / figures[ownWindow[i]].medianMs);
+        if (programs[i].ownWindowRow >= 0)
+            std::printf(" %14.3f", figures[i].medianMs / figures[programs[i].ownWindowRow].medianMs);
         std::printf("%s\n", figures[i].measured ? "" : "  NO WINDOW");
         if (programs[i].heldToTarget)
             pass = pass && figures[i].measured && ratio <= kStartupTarget;

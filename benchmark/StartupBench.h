@@ -11,6 +11,7 @@ struct StartedProgram {
     std::wstring windowClass;
     std::wstring caption;  // empty: any caption
     bool heldToTarget;     // false for a row that only explains the others
+    int ownWindowRow = -1;  // the row with what this program's window needs, if any
 };
 
 struct StartupFigures {

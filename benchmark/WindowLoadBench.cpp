@@ -5,7 +5,7 @@
 #include "BenchFiles.h"
 #include "Measure.h"
 #include "Player.h"
-#include "ScopedWin.h"
+#include "Process.h"
 #include "Wait.h"
 #include "Windows.h"
 
@@ -21,24 +21,11 @@ constexpr DWORD kExitMs = 10000;
 // Milliseconds the floor reported, or a negative value.
 double FloorOnce(const std::wstring& floorExe, const std::wstring& wavPath)
 {
-    std::wstring commandLine = L"\"" + floorExe + L"\" \"" + wavPath + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(floorExe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        FolderOf(floorExe).c_str(), &startup, &info))
-        return -1;
-    const UniqueHandle process(info.hProcess);
-    const UniqueHandle thread(info.hThread);
-    DWORD microseconds = 0;
-    if (WaitForSingleObject(process.Get(), kLoadMs) != WAIT_OBJECT_0) {
-        TerminateProcess(process.Get(), 1);
-        WaitForSingleObject(process.Get(), kExitMs);
-        return -1;
-    }
-    if (!GetExitCodeProcess(process.Get(), &microseconds) || microseconds == 0)
-        return -1;
-    return microseconds / 1000.0;
+    driver::Process floor;
+    if (!floor.Start(floorExe, FolderOf(floorExe), L"\"" + wavPath + L"\"") || !floor.WaitForExit(kLoadMs))
+        return -1;  // one that hangs is ended with the process object
+    const DWORD microseconds = floor.ExitCode();
+    return microseconds == 0 ? -1 : microseconds / 1000.0;
 }
 
 // The player is started, its Wczytaj clicked and the path typed into the

@@ -3,6 +3,7 @@
 #include "Dzwiek.h"
 #include "FakeDsound.h"
 #include "Fixtures.h"
+#include "HiddenWindow.h"
 #include "Polecenia.h"
 #include "TransportRules.h"
 
@@ -20,12 +21,6 @@ using test::State;
 constexpr std::uint32_t kFrames = 1000;
 constexpr DWORD kBytes = kFrames * 4;
 
-HWND TestWindow()
-{
-    static HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    return window;
-}
-
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,7 +37,7 @@ protected:
     // A loaded sound with the call log cleared.
     void Load()
     {
-        ASSERT_TRUE(sound->Inicjuj(TestWindow(), file, device));
+        ASSERT_TRUE(sound->Inicjuj(test::HiddenWindow(), file, device));
         fake_ds::ClearCalls();
     }
     fake_ds::BufferState& Buffer() { return *fake_ds::LastSecondaryBuffer(); }
@@ -55,12 +50,12 @@ protected:
 
 TEST_F(SoundTest, InicjujOpensTheDeviceThenLoads)
 {
-    ASSERT_TRUE(sound->Inicjuj(TestWindow(), file, device));
+    ASSERT_TRUE(sound->Inicjuj(test::HiddenWindow(), file, device));
     Calls expected = test::OpenDeviceCalls();
     const Calls load = test::LoadCalls(kBytes);
     expected.insert(expected.end(), load.begin(), load.end());
     EXPECT_EQ(fake_ds::Calls(), expected);
-    EXPECT_EQ(fake_ds::LastCooperativeWindow(), TestWindow());
+    EXPECT_EQ(fake_ds::LastCooperativeWindow(), test::HiddenWindow());
     EXPECT_FALSE(sound->pauza);
     EXPECT_FALSE(sound->zatrzymany);
     EXPECT_TRUE(sound->Zaladowany());
@@ -70,7 +65,7 @@ TEST_F(SoundTest, DeviceRecordGuidChoosesTheDevice)
 {
     GUID guid = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
     device.guid = &guid;
-    ASSERT_TRUE(sound->Inicjuj(TestWindow(), file, device));
+    ASSERT_TRUE(sound->Inicjuj(test::HiddenWindow(), file, device));
     EXPECT_EQ(fake_ds::Calls()[0], "DirectSoundCreate8({12345678-9ABC-DEF0-0102-030405060708})");
 }
 
@@ -84,7 +79,7 @@ class SoundOpenTest : public SoundTest, public ::testing::WithParamInterface<Ope
 TEST_P(SoundOpenTest, FailingStepStopsTheLoadKeepingEarlierObjects)
 {
     fake_ds::FailNext(GetParam().call);
-    EXPECT_FALSE(sound->Inicjuj(TestWindow(), file, device));
+    EXPECT_FALSE(sound->Inicjuj(test::HiddenWindow(), file, device));
     EXPECT_EQ(sound->obiektDS != nullptr, GetParam().device);
     EXPECT_EQ(sound->buforGlowny != nullptr, GetParam().primary);
     EXPECT_FALSE(sound->Zaladowany());
@@ -114,7 +109,7 @@ TEST_F(SoundTest, BufferOfAFailedLoadIsNeverPlayed)
         SCOPED_TRACE(step);
         sound = std::make_unique<Dzwiek>();
         fake_ds::FailNext(step);
-        const bool loaded = sound->Inicjuj(TestWindow(), file, device);
+        const bool loaded = sound->Inicjuj(test::HiddenWindow(), file, device);
         fake_ds::ClearCalls();
         if (std::string(step) == "Lock") {
             ASSERT_FALSE(loaded);
@@ -145,7 +140,7 @@ TEST_F(SoundTest, SecondLoadGivesUpTheFirstFilesBuffersBeforeTheirDevice)
         if (*failing)
             fake_ds::FailNext(failing);
 
-        EXPECT_EQ(sound->Inicjuj(TestWindow(), file, device), !*failing);
+        EXPECT_EQ(sound->Inicjuj(test::HiddenWindow(), file, device), !*failing);
         EXPECT_EQ(fake_ds::BuffersOutlivingTheirDevice(), 0);
         EXPECT_FALSE(first.playing) << "the first file must not play on";
         EXPECT_EQ(sound->Zaladowany(), !*failing);
@@ -158,7 +153,7 @@ TEST_F(SoundTest, FailedLoadLeavesTheFlagsAsTheyWere)
 {
     sound->pauza = true;
     fake_ds::FailNext("Lock");
-    EXPECT_FALSE(sound->Inicjuj(TestWindow(), file, device));
+    EXPECT_FALSE(sound->Inicjuj(test::HiddenWindow(), file, device));
     EXPECT_TRUE(sound->pauza);
 }
 

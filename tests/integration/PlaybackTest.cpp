@@ -2,6 +2,7 @@
 // sinks that the test command sets up.
 
 #include "Dzwiek.h"
+#include "HiddenWindow.h"
 #include "Polecenia.h"
 #include "Recording.h"
 #include "UrzadzenieAudio.h"
@@ -17,12 +18,6 @@ using test::Recorder;
 using test::Run;
 
 constexpr std::uint32_t kRate = 44100;
-
-HWND HiddenWindow()
-{
-    static HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    return window;
-}
 
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -44,7 +39,7 @@ protected:
         file = test::WorkDir() + L"integration-" + std::to_wstring(GetCurrentProcessId()) + L".wav";
         ASSERT_TRUE(test::WriteBytes(file, test::PatternWav(frames)));
         sound = std::make_unique<Dzwiek>();
-        ASSERT_TRUE(sound->Inicjuj(HiddenWindow(), file, device));
+        ASSERT_TRUE(sound->Inicjuj(test::HiddenWindow(), file, device));
         Sleep(1000);
     }
 

@@ -4,6 +4,7 @@
 // that reads back as its n sample bytes.
 
 #include "Dzwiek.h"
+#include "HiddenWindow.h"
 #include "MalformedTable.h"
 #include "Recording.h"
 #include "RowOnDisk.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 using Microsoft::WRL::ComPtr;
 
@@ -21,12 +21,6 @@ namespace malformed {
 namespace {
 
 constexpr std::uint32_t kFrames = 1000;
-
-HWND HiddenWindow()
-{
-    static HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    return window;
-}
 
 // The buffer's first n bytes, as DirectSound gives them back.
 bool ReadBack(IDirectSoundBuffer8* buffer, std::uint32_t n, Bytes& bytes)
@@ -52,7 +46,7 @@ protected:
     static void TearDownTestSuite() { RemoveDirectoryW(folder_.c_str()); }
 
     // The default device, opened as the players open it.
-    void SetUp() override { ASSERT_TRUE(device_.UtworzUrzadzenie(HiddenWindow(), UrzadzenieAudio{})); }
+    void SetUp() override { ASSERT_TRUE(device_.UtworzUrzadzenie(test::HiddenWindow(), UrzadzenieAudio{})); }
 
     static std::wstring folder_;
     Dzwiek device_;
