@@ -41,7 +41,6 @@ public:
     explicit Player(Program program, PlayerOptions options = {})
         : program_(program), options_(std::move(options)) {}
 
-    Program Kind() const { return program_; }
     // Starts the program in the folder, waits for its window and its first
     // answer, and finds its controls.
     Outcome Start(const std::wstring& workDir);

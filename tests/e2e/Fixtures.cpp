@@ -89,18 +89,6 @@ void BothSinks::Stop()
         std::cout << "note: " << bridged << " short underrun(s) of Wine's output bridged inside stretches of the file\n";
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<driver::Program>& info)
-{
-    return driver::NameOf(info.param);
-}
-
-::testing::AssertionResult Did(const driver::Outcome& outcome)
-{
-    if (outcome)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.Why();
-}
-
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs)
 {
     if (runs.empty())

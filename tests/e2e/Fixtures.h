@@ -2,6 +2,7 @@
 // What every end-to-end test needs: the files to load, the devices as
 // DirectSound reports them, and recordings of both sinks.
 
+#include "DriverChecks.h"
 #include "Outcome.h"
 #include "Player.h"
 #include "Players.h"
@@ -83,7 +84,7 @@ protected:
 };
 
 // Names a test run once for each player after the player.
-std::string ProgramName(const ::testing::TestParamInfo<driver::Program>& info);
+using test::ProgramName;
 
 // "Kestrum_<the case's name>" for a table of cases run against both players.
 template <class Case>
@@ -92,7 +93,7 @@ std::string ProgramAndCaseName(const ::testing::TestParamInfo<std::tuple<driver:
     return std::string(driver::NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
 }
 
-::testing::AssertionResult Did(const driver::Outcome& outcome);
+using test::Did;
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs);
 // Every recorded frame equals its frame of the file within one step.
 ::testing::AssertionResult Exact(const std::vector<test::Run>& runs);

@@ -3,6 +3,7 @@
 // cookie runtime, and the manifest they share.
 
 #include "Players.h"
+#include "DriverChecks.h"
 #include "ProgramResource.h"
 #include "WavFile.h"
 
@@ -66,11 +67,6 @@ std::string SectionName(const IMAGE_SECTION_HEADER& section)
     return std::string(name, strnlen(name, IMAGE_SIZEOF_SHORT_NAME));
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return driver::NameOf(info.param);
-}
-
 class ImageTest : public ::testing::TestWithParam<Program> {
 protected:
     void SetUp() override
@@ -129,7 +125,7 @@ TEST_P(ImageTest, FunctionsCheckTheirStackCookie)
     EXPECT_EQ(text.find("libssp-0.dll"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ImageTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Programs, ImageTest, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
 
 std::string Manifest(Program program)
 {

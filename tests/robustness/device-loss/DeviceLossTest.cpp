@@ -3,6 +3,7 @@
 // its transport presses fail silently, a load on the lost device is refused,
 // and the default device still plays. The sink comes back after each test.
 
+#include "DriverChecks.h"
 #include "Player.h"
 #include "Recording.h"
 #include "SinkControl.h"
@@ -124,12 +125,7 @@ const std::wstring& PatternFile()
     return path;
 }
 
-::testing::AssertionResult Did(const driver::Outcome& outcome)
-{
-    if (outcome)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.Why();
-}
+using test::Did;
 
 class DeviceLossTest : public ::testing::TestWithParam<std::tuple<Program, Moment>> {
 protected:

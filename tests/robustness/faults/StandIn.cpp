@@ -97,24 +97,12 @@ std::vector<std::string> ReadCallLog(const std::wstring& path)
                                          << "\n  logged by the stand-in:" << Joined(logged);
 }
 
-::testing::AssertionResult Did(const driver::Outcome& outcome)
-{
-    if (outcome)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.Why();
-}
-
 std::vector<std::string> Utf8(const std::vector<std::wstring>& texts)
 {
     std::vector<std::string> out;
     for (const std::wstring& text : texts)
         out.push_back(driver::Utf8(text));
     return out;
-}
-
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
 }
 
 }  // namespace robust

@@ -3,6 +3,7 @@
 // override in the test's environment makes them load instead of Wine's, and
 // what the stand-in logs of their calls.
 
+#include "DriverChecks.h"
 #include "Outcome.h"
 #include "Player.h"
 #include "Recording.h"
@@ -41,9 +42,9 @@ Environment StandInSettings(const std::wstring& devices, const std::wstring& log
 
 std::vector<std::string> ReadCallLog(const std::wstring& path);
 ::testing::AssertionResult SameCalls(const std::vector<std::string>& logged, const std::vector<std::string>& expected);
-::testing::AssertionResult Did(const driver::Outcome& outcome);
+using test::Did;
 std::vector<std::string> Utf8(const std::vector<std::wstring>& texts);
 // The player's name for a test parameterised by the player.
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info);
+using test::ProgramName;
 
 }  // namespace robust

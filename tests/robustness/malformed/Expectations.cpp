@@ -17,13 +17,6 @@ constexpr std::uint32_t kLeastFrames = 44100 / 20;
 
 const wchar_t* const kRefused = L"Inicjacja nie powiodła się!";
 
-::testing::AssertionResult Did(const driver::Outcome& outcome)
-{
-    if (outcome)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.Why();
-}
-
 ::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected)
 {
     std::wstring text;

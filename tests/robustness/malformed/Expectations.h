@@ -1,6 +1,7 @@
 #pragma once
 // Checks shared by the end-to-end suites of this folder.
 
+#include "DriverChecks.h"
 #include "Folder.h"
 #include "Player.h"
 #include "Recording.h"
@@ -20,7 +21,7 @@ using driver::Program;
 
 extern const wchar_t* const kRefused;
 
-::testing::AssertionResult Did(const driver::Outcome& outcome);
+using test::Did;
 ::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected);
 
 // Play for a moment, then stop; Wavolet's status line must follow.

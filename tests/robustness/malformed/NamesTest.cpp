@@ -6,6 +6,7 @@
 #include "Expectations.h"
 #include "MalformedTable.h"
 #include "Player.h"
+#include "DriverChecks.h"
 #include "Recording.h"
 #include "Text.h"
 #include "WavFile.h"
@@ -103,12 +104,7 @@ TEST_P(NamesTest, DISABLED_APathBeyondTheClassicLimitIsTakenOrRefused)
     RemoveFolder(folder);
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Players, NamesTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Players, NamesTest, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
 
 }  // namespace
 

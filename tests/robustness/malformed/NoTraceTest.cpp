@@ -5,6 +5,7 @@
 #include "Expectations.h"
 #include "MalformedTable.h"
 #include "Player.h"
+#include "DriverChecks.h"
 #include "ScopedWin.h"
 #include "Text.h"
 #include "WavFile.h"
@@ -202,12 +203,7 @@ TEST_P(NoTraceTest, ASessionWritesNothing)
     RemoveFolder(folder);
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Players, NoTraceTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Players, NoTraceTest, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Expectations.h"
 #include "MalformedTable.h"
 #include "Player.h"
+#include "DriverChecks.h"
 #include "Recording.h"
 #include "RowOnDisk.h"
 #include "Text.h"
@@ -81,13 +82,8 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
     RemoveFolder(folder);
 }
 
-std::string ProgramName(const ::testing::TestParamInfo<Program>& info)
-{
-    return NameOf(info.param);
-}
-
 INSTANTIATE_TEST_SUITE_P(Players, TableEndToEndTest, ::testing::Values(Program::Kestrum, Program::Wavolet),
-                         ProgramName);
+                         test::ProgramName);
 
 }  // namespace
 
