@@ -1,5 +1,7 @@
 #include "TransportRules.h"
 
+#include <algorithm>
+
 namespace test {
 
 namespace {
@@ -23,7 +25,7 @@ const std::vector<Rule>& TransportRules()
 {
     using S = State;
     using P = Press;
-    // In the order of RuleFor's lookup: state by state, press by press.
+    // State by state, press by press.
     static const std::vector<Rule> rules = {
         {S::Ready, P::Play, Wybor::Odtwarzanie, kPlayFromStartCalls, S::Ready, true, true, L"Odtwarzanie"},
         {S::Ready, P::Pause, Wybor::Pauzowanie, kHalt, S::Paused, false, false, L"Pauza"},
@@ -42,9 +44,12 @@ const std::vector<Rule>& TransportRules()
     return rules;
 }
 
+// Every state has a rule for every press, so one is always found.
 const Rule& RuleFor(State from, Press press)
 {
-    return TransportRules()[static_cast<size_t>(from) * 3 + static_cast<size_t>(press)];
+    const std::vector<Rule>& rules = TransportRules();
+    return *std::find_if(rules.begin(), rules.end(),
+                         [&](const Rule& r) { return r.from == from && r.press == press; });
 }
 
 }  // namespace test
