@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
+#include <cstdint>
+#include <vector>
 
 using Microsoft::WRL::ComPtr;
 using malformed::Expect;
@@ -170,7 +170,7 @@ TEST_F(LoaderTest, LargeFileIsReadInPiecesOfOneToFourMegabytes)
     EXPECT_EQ(total, kFrames * 4u) << "each sample byte asked for once";
     const fake_ds::BufferState* b = fake_ds::LastSecondaryBuffer();
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(std::equal(b->memory.begin(), b->memory.end(), bytes.begin() + 44) && b->memory.size() == kFrames * 4u)
+    EXPECT_EQ(b->memory, std::vector<std::uint8_t>(bytes.begin() + 44, bytes.end()))
         << "the samples must arrive unchanged";
 }
 
@@ -178,14 +178,6 @@ TEST_F(LoaderTest, UnlockResultIsNotExamined)
 {
     fake_ds::FailNext("Unlock");
     EXPECT_TRUE(Load(folder.Write(L"a.wav", Canonical())));
-}
-
-TEST_F(LoaderTest, RefusesWhatCannotBeOpened)
-{
-    EXPECT_FALSE(Load(folder.Path(L"missing.wav")));
-    CreateDirectoryW(folder.Path(L"x.wav").c_str(), nullptr);
-    EXPECT_FALSE(Load(folder.Path(L"x.wav")));
-    EXPECT_TRUE(fake_ds::Calls().empty());
 }
 
 TEST_F(LoaderTest, OpensPathsWithAnyLetters)

@@ -7,8 +7,8 @@
 
 #include "OpisFormularza.h"
 #include "Controls.h"
+#include "Player.h"
 #include "Players.h"
-#include "Process.h"
 #include "ProgramResource.h"
 #include "Recording.h"
 #include "ScopedWin.h"
@@ -28,10 +28,8 @@
 
 namespace {
 
+using driver::Control;
 using driver::Program;
-
-constexpr DWORD kStartMs = 20000;
-constexpr DWORD kExitMs = 10000;
 
 int ExpectedPpi()
 {
@@ -68,47 +66,14 @@ std::string Text(const RECT& r)
     return ::testing::AssertionFailure() << "at " << Text(actual) << ", laid out at " << Text(expected);
 }
 
-// A player started from the build, closed again at the end.
-class Player {
-public:
-    explicit Player(Program program) : program_(program) {}
-    ~Player()
-    {
-        if (window_)
-            ::PostMessageW(window_, WM_CLOSE, 0, 0);
-        process_.WaitForExit(kExitMs);
-    }
-
-    ::testing::AssertionResult Start()
-    {
-        const driver::Outcome started = process_.Start(driver::BuiltExecutable(program_), test::WorkDir());
-        if (!started)
-            return ::testing::AssertionFailure() << started.Why();
-        window_ = driver::WaitForTopLevel(process_.Id(), driver::WindowClassOf(program_), L"Wavolet", nullptr,
-                                          kStartMs);
-        if (!window_)
-            return ::testing::AssertionFailure() << "no window";
-        const driver::Outcome found = driver::FindControls(program_, window_, controls_);
-        if (!found)
-            return ::testing::AssertionFailure() << found.Why();
-        return ::testing::AssertionSuccess();
-    }
-
-    HWND Window() const { return window_; }
-    // The device list, the status line and the five buttons.
-    std::vector<HWND> Controls() const
-    {
-        std::vector<HWND> all{controls_.deviceList, controls_.status};
-        all.insert(all.end(), std::begin(controls_.buttons), std::end(controls_.buttons));
-        return all;
-    }
-
-private:
-    Program program_;
-    driver::Process process_;
-    HWND window_ = nullptr;
-    driver::Controls controls_;
-};
+// The device list, the status line and the five buttons.
+std::vector<HWND> ControlsOf(const driver::Player& player)
+{
+    std::vector<HWND> all{player.DeviceList(), player.StatusLine()};
+    for (const Control c : {Control::Load, Control::Play, Control::Pause, Control::Stop, Control::Close})
+        all.push_back(player.Button(c));
+    return all;
+}
 
 // Inside the client area, apart from one another, and tall and wide enough
 // for their text in the font they show it in.
@@ -183,8 +148,9 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
     const int ppi = ExpectedPpi();
     const auto scaled = [&](int v) { return MulDiv(v, ppi, designed); };
 
-    Player player(Program::Kestrum);
-    ASSERT_TRUE(player.Start());
+    driver::Player player(Program::Kestrum);
+    const driver::Outcome started = player.Start(test::WorkDir());
+    ASSERT_TRUE(started) << started.Why();
     RECT client{};
     ::GetClientRect(player.Window(), &client);
     EXPECT_EQ(client.right, scaled(Number(form, L"ClientWidth")));
@@ -192,7 +158,7 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
 
     // In the order of the driver's controls.
     const wchar_t* const names[] = {L"ComboBox1", L"Edit1", L"Button1", L"Button2", L"Button3", L"Button4", L"Button5"};
-    const std::vector<HWND> controls = player.Controls();
+    const std::vector<HWND> controls = ControlsOf(player);
     std::vector<Font> fonts;
     for (size_t i = 0; i < controls.size(); ++i) {
         SCOPED_TRACE(driver::Utf8(names[i]));
@@ -242,13 +208,14 @@ TEST(WavoletLayoutTest, EveryControlIsWhereItsDialogUnitsPutIt)
     ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(here.get(), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -MulDiv(8, ExpectedPpi(), 72)) << "the dialog's 8-point font at the screen's density";
 
-    Player player(Program::Wavolet);
-    ASSERT_TRUE(player.Start());
+    driver::Player player(Program::Wavolet);
+    const driver::Outcome started = player.Start(test::WorkDir());
+    ASSERT_TRUE(started) << started.Why();
     RECT client{}, laidOutClient{};
     ::GetClientRect(player.Window(), &client);
     ::GetClientRect(here.get(), &laidOutClient);
     EXPECT_TRUE(Same(client, laidOutClient));
-    const std::vector<HWND> controls = player.Controls();
+    const std::vector<HWND> controls = ControlsOf(player);
     std::vector<HFONT> fonts;
     for (HWND control : controls) {
         const int id = ::GetDlgCtrlID(control);

@@ -21,7 +21,6 @@ struct World {
     std::vector<BufferState*> bufferViews;
     int live = 0;
     int outlived = 0;
-    int freedAfterApartment = 0;
     HWND cooperativeWindow = nullptr;
     CallObserver observer = nullptr;
     FreeObserver freeObserver = nullptr;
@@ -109,7 +108,6 @@ public:
         const int buffersLeft = buffer_ ? 0 : *buffers_;
         const bool afterApartment = madeInApartment_ && !InOwnApartment();
         w.outlived += buffersLeft;
-        w.freedAfterApartment += afterApartment ? 1 : 0;
         if (w.freeObserver)
             w.freeObserver(buffer_ ? "buffer" : "device", buffersLeft, afterApartment);
     }
@@ -360,7 +358,6 @@ void Reset(std::vector<Device> devices)
     w.bufferViews.clear();
     w.buffers.clear();
     w.outlived = 0;
-    w.freedAfterApartment = 0;
     w.cooperativeWindow = nullptr;
 }
 
@@ -383,7 +380,6 @@ void ObserveFrees(FreeObserver observer) { W().freeObserver = observer; }
 const std::vector<BufferState*>& Buffers() { return W().bufferViews; }
 int LiveObjects() { return W().live; }
 int BuffersOutlivingTheirDevice() { return W().outlived; }
-int FreedAfterTheirApartment() { return W().freedAfterApartment; }
 HWND LastCooperativeWindow() { return W().cooperativeWindow; }
 
 BufferState* LastSecondaryBuffer()

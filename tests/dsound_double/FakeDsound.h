@@ -60,9 +60,6 @@ int LiveObjects();
 // Buffers still alive when their device was freed, since Reset: DirectSound
 // frees a device's buffers with it, so whoever holds one then holds freed memory.
 int BuffersOutlivingTheirDevice();
-// Objects made inside this thread's COM apartment and freed after it ended,
-// since Reset.
-int FreedAfterTheirApartment();
 HWND LastCooperativeWindow();
 // DirectSound plays a buffer on its own; this moves a playing buffer on by
 // bytes, stopping it at its end as a non-looping buffer does.

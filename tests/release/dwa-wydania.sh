@@ -45,12 +45,11 @@ listed=$(cut -d' ' -f3 <"$unpacked/SHA256SUMS" | sort | tr '\n' ' ')
 present=$(cd "$unpacked" && ls | grep -vx SHA256SUMS | sort | tr '\n' ' ')
 [ "$listed" = "$present" ] || { echo "SHA256SUMS lists \"$listed\", the zip holds \"$present\"" >&2; status=1; }
 
-for tree in "$first" "$second"; do
-    if grep -rlaF -e "$tree" -e "$work" "$first/unpacked"; then
-        echo "the files above hold a build folder ($tree)" >&2
-        status=1
-    fi
-done
+# Both trees lie under the work folder, and the zips are the same bytes.
+if grep -rlaF -e "$work" "$first/unpacked"; then
+    echo "the files above hold a build folder" >&2
+    status=1
+fi
 
 printed=$(grep -o "SHA-256 of $name: [0-9a-f]*" "$work/a.log" | awk '{print $NF}')
 [ "$printed" = "$(sha256sum <"$first/build/$name" | cut -d' ' -f1)" ] ||

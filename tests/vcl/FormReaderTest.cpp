@@ -76,6 +76,7 @@ const ReaderCase kCases[] = {
      L"F:T{Left@2=1 B1:TButton{TabOrder@4=0} E:TEdit{}}"},
     {"blank_lines_tabs_and_crlf", L"\r\n\tobject F : T \r\n\r\n\t Left\t=\t8\r\nend\r\n\r\n", L"F:T{Left@4=8}"},
     // What is refused, with its line.
+    {"nothing", L"", nullptr, 0, L"niespodziewany koniec opisu"},
     {"missing_end", L"object F: T\n  Left = 1\n", nullptr, 2, L"niespodziewany koniec opisu"},
     {"missing_inner_end", L"object F: T\n  object B: TButton\n    Left = 1\nend\n", nullptr, 4,
      L"niespodziewany koniec opisu"},
@@ -84,6 +85,9 @@ const ReaderCase kCases[] = {
     {"no_colon", L"object F T\nend", nullptr, 1, L"oczekiwano znaku :"},
     {"text_after_the_class", L"object F: T X\nend", nullptr, 1, L"nadmiarowy tekst po klasie"},
     {"no_equals_sign", L"object F: T\n  Left 8\nend", nullptr, 2, L"oczekiwano znaku ="},
+    {"fault_after_a_blank_line", L"object F: T\n\n  Left 8\nend\n", nullptr, 3, L"oczekiwano znaku ="},
+    {"fault_after_a_blank_line_crlf", L"object F: T\r\n\r\n  Left 8\r\nend\r\n", nullptr, 3,
+     L"oczekiwano znaku ="},
     {"no_value", L"object F: T\n  Left =\nend", nullptr, 2, L"brak wartości"},
     {"text_after_the_value", L"object F: T\n  Left = 8 9\nend", nullptr, 2, L"nadmiarowy tekst po wartości"},
     {"unclosed_text", L"object F: T\n  Caption = 'Wavolet\nend", nullptr, 2, L"niezamknięty tekst"},

@@ -2,7 +2,7 @@
 // template control by control, the thirteen icon images, the version
 // resource and the manifest.
 
-#include "ScopedWin.h"
+#include "ProgramResource.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -10,40 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using Module = UniqueModule;
 
 std::wstring ProgramPath()
 {
     wchar_t path[MAX_PATH] = L"";
     ::GetFullPathNameW(L"Wavolet.exe", MAX_PATH, path, nullptr);
     return path;
-}
-
-Module LoadProgram()
-{
-    return Module(::LoadLibraryExW(ProgramPath().c_str(), nullptr,
-                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-}
-
-std::vector<unsigned char> ResourceBytes(HMODULE module, const wchar_t* type, const wchar_t* name)
-{
-    HRSRC found = ::FindResourceW(module, name, type);
-    if (!found)
-        return {};
-    HGLOBAL loaded = ::LoadResource(module, found);
-    const auto* bytes = static_cast<const unsigned char*>(::LockResource(loaded));
-    if (!bytes)
-        return {};
-    return {bytes, bytes + ::SizeofResource(module, found)};
 }
 
 // Little-endian fields read one by one; reading past the end yields zeros
@@ -203,14 +181,16 @@ constexpr unsigned long kChild = WS_CHILD | WS_VISIBLE;
 
 class WavoletResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(program_) << "cannot open " << testing::PrintToString(ProgramPath()); }
-
-    Module program_ = LoadProgram();
+    void SetUp() override
+    {
+        ASSERT_NE(::GetFileAttributesW(ProgramPath().c_str()), INVALID_FILE_ATTRIBUTES)
+            << "cannot find " << testing::PrintToString(ProgramPath());
+    }
 };
 
 TEST_F(WavoletResourcesTest, DialogTemplateIsAModalFrameWithCaptionOnly)
 {
-    const Dialog dialog = ReadDialogTemplate(ResourceBytes(program_.get(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
+    const Dialog dialog = ReadDialogTemplate(ProgramResource(ProgramPath(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
     ASSERT_TRUE(dialog.complete) << "template 102 missing or cut short";
 
     EXPECT_EQ(dialog.style, static_cast<unsigned long>(DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION));
@@ -227,7 +207,7 @@ TEST_F(WavoletResourcesTest, DialogTemplateIsAModalFrameWithCaptionOnly)
 
 TEST_F(WavoletResourcesTest, DialogControlsComeInTabOrderAsLaidOut)
 {
-    const Dialog dialog = ReadDialogTemplate(ResourceBytes(program_.get(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
+    const Dialog dialog = ReadDialogTemplate(ProgramResource(ProgramPath(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
     ASSERT_TRUE(dialog.complete) << "template 102 missing or cut short";
 
     const unsigned long button = kChild | WS_TABSTOP | BS_PUSHBUTTON;
@@ -260,7 +240,7 @@ TEST_F(WavoletResourcesTest, DialogControlsComeInTabOrderAsLaidOut)
 
 TEST_F(WavoletResourcesTest, IconHoldsThirteenImagesOfTheThreeDepths)
 {
-    const std::vector<unsigned char> group = ResourceBytes(program_.get(), RT_GROUP_ICON, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    const std::vector<unsigned char> group = ProgramResource(ProgramPath(), RT_GROUP_ICON, MAKEINTRESOURCEW(IDR_MAINFRAME));
     Reader in(group);
     in.Word();  // reserved
     ASSERT_EQ(in.Word(), 1U) << "group icon 128 missing";
@@ -278,7 +258,7 @@ TEST_F(WavoletResourcesTest, IconHoldsThirteenImagesOfTheThreeDepths)
         const unsigned id = in.Word();
         const std::pair<unsigned, unsigned> listed{width ? width : 256, bits};
         images.insert(listed);
-        const std::vector<unsigned char> image = ResourceBytes(program_.get(), RT_ICON, MAKEINTRESOURCEW(id));
+        const std::vector<unsigned char> image = ProgramResource(ProgramPath(), RT_ICON, MAKEINTRESOURCEW(id));
         EXPECT_FALSE(image.empty()) << "image " << id << " missing";
         EXPECT_EQ(image.size(), bytes) << "image " << id;
         EXPECT_EQ(FrameSizeAndDepth(image), listed) << "image " << id << " is not what the group lists";
@@ -355,7 +335,7 @@ TEST_F(WavoletResourcesTest, VersionIs1001InUsEnglish)
 TEST_F(WavoletResourcesTest, ManifestAsksForTheInvokersLevelAndDpiAwareness)
 {
     const std::vector<unsigned char> bytes =
-        ResourceBytes(program_.get(), RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
+        ProgramResource(ProgramPath(), RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     const std::string manifest(bytes.begin(), bytes.end());
     ASSERT_FALSE(manifest.empty()) << "manifest 1 missing";
 

@@ -4,13 +4,12 @@
 
 #include "FakeDsound.h"
 #include "Recording.h"
+#include "WavFile.h"
 #include "WczytajPlik.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,12 +51,6 @@ const WriterCase kCases[] = {
     {"ffmpeg-z-flac", true},
 };
 
-std::vector<std::uint8_t> ReadAll(const std::wstring& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class WritersTest : public ::testing::TestWithParam<WriterCase> {
 protected:
     void SetUp() override
@@ -79,8 +72,8 @@ TEST_P(WritersTest, LoadsWhatTheReadMeSaysLoads)
 {
     const std::string name = GetParam().file;
     const std::wstring path = test::WorkDir() + L"writers\\" + std::wstring(name.begin(), name.end()) + L".wav";
-    const auto bytes = ReadAll(path);
-    ASSERT_GT(bytes.size(), 44u) << "pisz.sh wrote no such file";
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(test::ReadBytes(path, bytes) && bytes.size() > 44u) << "pisz.sh wrote no such file";
 
     EXPECT_EQ(WczytajPlik(path, device.Get(), bufor), GetParam().loads);
 
