@@ -27,8 +27,12 @@ session_install() {
         sudo=(sudo)
     fi
     dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Another command installing at the same time (a second clone's ./test)
+    # holds dpkg's lock: wait for it rather than fail.
+    local wait_lock=(-o DPkg::Lock::Timeout=900)
+    "${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 session_build() {
