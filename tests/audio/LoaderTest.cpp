@@ -107,6 +107,12 @@ struct FailingStep {
     bool bufferKept;
 };
 
+// Printed by the call that fails.
+void PrintTo(const FailingStep& step, std::ostream* out)
+{
+    *out << step.call;
+}
+
 class LoaderStepTest : public LoaderTest, public ::testing::WithParamInterface<FailingStep> {};
 
 TEST_P(LoaderStepTest, FailingCallEndsTheLoadAndCleansUp)

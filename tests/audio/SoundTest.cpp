@@ -74,6 +74,12 @@ struct OpenStep {
     bool device, primary;  // which fields stay filled after the failure
 };
 
+// Printed by the call that fails.
+void PrintTo(const OpenStep& step, std::ostream* out)
+{
+    *out << step.call;
+}
+
 class SoundOpenTest : public SoundTest, public ::testing::WithParamInterface<OpenStep> {};
 
 TEST_P(SoundOpenTest, FailingStepStopsTheLoadKeepingEarlierObjects)
@@ -240,9 +246,7 @@ TEST_P(TransitionTest, FailingCallLeavesTheStateAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransitionTest, ::testing::ValuesIn(test::TransportRules()),
-                         [](const ::testing::TestParamInfo<Rule>& info) {
-                             return std::string(NameOf(info.param.from)) + "_" + NameOf(info.param.press);
-                         });
+                         [](const ::testing::TestParamInfo<Rule>& info) { return test::NameOf(info.param); });
 
 TEST_F(SoundTest, SoundThatPlayedToItsEndIsStillReady)
 {

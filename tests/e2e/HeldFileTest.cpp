@@ -25,6 +25,12 @@ struct HoldingCase {
     bool loads;
 };
 
+// Printed by its name in the messages of a failed check.
+void PrintTo(const HoldingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const HoldingCase kHoldingCases[] = {
     {"SharingReadsAndWrites", driver::Sharing::ReadsAndWrites, true},
     {"SharingNothing", driver::Sharing::Nothing, false},

@@ -140,6 +140,12 @@ struct SoundCase {
     std::vector<Begins> runs;
 };
 
+// Printed by its name in the messages of a failed check.
+void PrintTo(const SoundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const SoundCase kSoundCases[] = {
     {"PlayPausePlayResumesAtTheNextFrame", {Control::Play, Control::Pause, Control::Play},
      {Begins::AtZero, Begins::WherePreviousEnded}},

@@ -8,7 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+namespace driver {
+
+// A player is printed by its name in the messages of a failed check.
+inline void PrintTo(Program program, std::ostream* out)
+{
+    *out << NameOf(program);
+}
+
+}  // namespace driver
 
 namespace test {
 

@@ -44,6 +44,16 @@ const std::vector<Rule>& TransportRules()
     return rules;
 }
 
+std::string NameOf(const Rule& rule)
+{
+    return std::string(NameOf(rule.from)) + "_" + NameOf(rule.press);
+}
+
+void PrintTo(const Rule& rule, std::ostream* out)
+{
+    *out << NameOf(rule);
+}
+
 // Every state has a rule for every press, so one is always found.
 const Rule& RuleFor(State from, Press press)
 {

@@ -8,6 +8,10 @@
 #include "DirectSoundCalls.h"
 #include "Polecenia.h"
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace test {
 
 // A sound that has played to its end is still Ready.
@@ -30,5 +34,8 @@ struct Rule {
 
 const std::vector<Rule>& TransportRules();
 const Rule& RuleFor(State from, Press press);
+// "Ready_Play": the state and the press, in a test's name and its messages.
+std::string NameOf(const Rule& rule);
+void PrintTo(const Rule& rule, std::ostream* out);
 
 }  // namespace test

@@ -58,6 +58,12 @@ struct ReaderCase {
     const wchar_t* error = nullptr;
 };
 
+// Printed by its name in the messages of a failed check.
+void PrintTo(const ReaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const ReaderCase kCases[] = {
     // What is read.
     {"smallest", L"object Form1: TForm1\nend\n", L"Form1:TForm1{}"},

@@ -28,6 +28,12 @@ struct ResourceCase {
     const wchar_t* error;
 };
 
+// Printed by its name in the messages of a failed check.
+void PrintTo(const ResourceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const ResourceCase kCases[] = {
     {"unknown_form_property", L"TNieznanaWlasciwoscFormy", L"Opis formularza, wiersz 3: nieznana właściwość Kolor"},
     {"unknown_component_property", L"TNieznanaWlasciwoscSkladnika",

@@ -7,6 +7,7 @@
 #include "WavLayout.h"
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 namespace malformed {
@@ -37,6 +38,12 @@ struct Row {
     Bytes (*make)(const Bytes& samples);
     Kind kind = Kind::Bytes;
 };
+
+// Printed by its name in the messages of a failed check.
+inline void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 using test::Chunk;
 using test::Get32;
