@@ -1,12 +1,33 @@
 #include "ComboBox.h"
 
 #include "Input.h"
-#include "Wait.h"
 #include "Windows.h"
 
 #include <string>
 
 namespace driver {
+
+namespace {
+
+constexpr int kDropClicks = 3;
+constexpr int kWheelTurns = 20;
+
+// Where the item is on the screen, for a list that shows it; false when the
+// list does not answer.
+bool ItemPoint(HWND list, int index, POINT& at, LRESULT& topIndex, LONG& visible)
+{
+    LRESULT itemHeight = 0;
+    if (!Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0 || !Ask(list, LB_GETTOPINDEX, 0, 0, topIndex))
+        return false;
+    RECT client{};
+    GetClientRect(list, &client);
+    visible = static_cast<LONG>(client.bottom / itemHeight);
+    at = {client.right / 2, static_cast<LONG>((index - topIndex) * itemHeight + itemHeight / 2)};
+    ClientToScreen(list, &at);
+    return true;
+}
+
+}  // namespace
 
 bool Dropped(HWND combo, bool& dropped)
 {
@@ -28,31 +49,6 @@ HWND DroppedList(HWND combo)
         if (ClassOf(list) == L"ComboLBox" && IsWindowVisible(list))
             return list;
     return nullptr;
-}
-
-Outcome DropDown(HWND combo, const std::function<Outcome()>& click, DWORD pollMs, HWND& list)
-{
-    constexpr int kClicks = 3;
-    bool dropped = false;
-    for (int clicks = 1;; ++clicks) {
-        if (Outcome clicked = click(); !clicked)
-            return clicked;
-        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs, pollMs))
-            break;
-        // A click that comes while the list before it is still closing goes
-        // to that list. Once the combo box has answered and handled what was
-        // queued for it, still up, the click is known lost and is made again.
-        if (!Sync(combo))
-            return Outcome::Failed("the combo box stopped answering after a click on it");
-        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, 200, pollMs))
-            break;
-        if (clicks == kClicks)
-            return Outcome::Failed("the list did not drop down after " + std::to_string(kClicks) +
-                                   " clicks on the combo box");
-    }
-    if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs, pollMs))
-        return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
-    return Outcome::Ok();
 }
 
 Outcome ReadItems(HWND combo, std::vector<std::wstring>& items)
@@ -84,12 +80,48 @@ Outcome ReadSelection(HWND combo, int& index)
     return Outcome::Ok();
 }
 
-Outcome DropDown(HWND combo, HWND& list)
+Outcome DropDown(HWND combo, HWND& list, DWORD pollMs)
 {
-    return DropDown(combo, [&] { return ClickAt(CentreOf(combo), combo); }, 10, list);
+    bool dropped = false;
+    for (int clicks = 1;; ++clicks) {
+        if (Outcome clicked = ClickAt(CentreOf(combo), combo, pollMs); !clicked)
+            return clicked;
+        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, kAnswerMs, pollMs))
+            break;
+        // A click that comes while the list before it is still closing goes
+        // to that list. Once the combo box has answered and handled what was
+        // queued for it, still up, the click is known lost and is made again.
+        if (!Sync(combo))
+            return Outcome::Failed("the combo box stopped answering after a click on it");
+        if (WaitUntil([&] { return Dropped(combo, dropped) && dropped; }, 200, pollMs))
+            break;
+        if (clicks == kDropClicks)
+            return Outcome::Failed("the list did not drop down after " + std::to_string(kDropClicks) +
+                                   " clicks on the combo box");
+    }
+    if (!WaitUntil([&] { return (list = DroppedList(combo)) != nullptr; }, kAnswerMs, pollMs))
+        return Outcome::Failed("the combo box is dropped down but its list window is not to be seen");
+    return Outcome::Ok();
 }
 
-Outcome ClickBeside(HWND owner, HWND combo)
+Outcome WaitUntilClosed(HWND combo, const std::string& after, DWORD pollMs)
+{
+    bool dropped = true;
+    if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs, pollMs))
+        return Outcome::Failed("the list stayed dropped down after " + after);
+    return Outcome::Ok();
+}
+
+Outcome WaitUntilShown(HWND combo, int index, DWORD pollMs)
+{
+    int shown = -1;
+    if (!WaitUntil([&] { return ReadSelection(combo, shown) && shown == index; }, kAnswerMs, pollMs))
+        return Outcome::Failed("the list shows item " + std::to_string(shown) + " instead of item " +
+                               std::to_string(index));
+    return Outcome::Ok();
+}
+
+Outcome ClickBeside(HWND owner, HWND combo, DWORD pollMs)
 {
     RECT box{}, client{};
     GetWindowRect(combo, &box);
@@ -105,60 +137,45 @@ Outcome ClickBeside(HWND owner, HWND combo)
     if (edge.x - right < 4)
         return Outcome::Failed("the window has no room to the right of its combo box to click on");
     const POINT beside{(right + edge.x) / 2, (box.top + box.bottom) / 2};
-    if (Outcome click = ClickAt(beside, owner); !click)
+    if (Outcome click = ClickAt(beside, owner, pollMs); !click)
         return click;
-    bool dropped = true;
-    if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs))
-        return Outcome::Failed("the list stayed dropped down after a click beside it");
+    if (Outcome closed = WaitUntilClosed(combo, "a click beside it", pollMs); !closed)
+        return closed;
     return Sync(owner) ? Outcome::Ok() : Outcome::Failed("no answer after the click beside the list");
 }
 
-Outcome PickItem(HWND combo, int index)
+Outcome PickItem(HWND combo, int index, DWORD pollMs)
 {
     HWND list = nullptr;
-    if (Outcome down = DropDown(combo, list); !down)
+    if (Outcome down = DropDown(combo, list, pollMs); !down)
         return down;
 
-    LRESULT itemHeight = 0;
-    if (!Ask(list, LB_GETITEMHEIGHT, 0, 0, itemHeight) || itemHeight <= 0)
-        return Outcome::Failed("the dropped list did not tell its item height");
-    RECT client{};
-    GetClientRect(list, &client);
-    const LONG visible = static_cast<LONG>(client.bottom / itemHeight);
+    POINT item{};
     LRESULT topIndex = 0;
+    LONG visible = 0;
     for (int turns = 0;; ++turns) {
-        if (!Ask(list, LB_GETTOPINDEX, 0, 0, topIndex))
-            return Outcome::Failed("the dropped list did not tell its first visible item");
+        if (!ItemPoint(list, index, item, topIndex, visible))
+            return Outcome::Failed("the dropped list did not tell its items' height and first visible item");
         if (index >= topIndex && index < topIndex + visible)
             break;
         // A short list shows only some items: the wheel brings the rest into view.
-        if (turns == 20)
+        if (turns == kWheelTurns)
             return Outcome::Failed("item " + std::to_string(index) + " does not come into view in the dropped list");
-        if (Outcome wheel = TurnWheel(CentreOf(list), index < topIndex ? 1 : -1, list); !wheel)
+        if (Outcome wheel = TurnWheel(CentreOf(list), index < topIndex ? 1 : -1, pollMs); !wheel)
             return wheel;
+        const LRESULT before = topIndex;
+        if (!WaitUntil([&] { return Ask(list, LB_GETTOPINDEX, 0, 0, topIndex) && topIndex != before; }, kAnswerMs,
+                       pollMs))
+            return Outcome::Failed("the dropped list did not scroll under the wheel");
     }
-    const LONG y = static_cast<LONG>((index - topIndex) * itemHeight + itemHeight / 2);
-    POINT item{client.right / 2, y};
-    ClientToScreen(list, &item);
-    if (Outcome pick = ClickAt(item, combo); !pick)
+    // The list window may still be placed while it opens: the click waits
+    // until the point is on it, where the list was last put.
+    if (!WaitUntil([&] { return ItemPoint(list, index, item, topIndex, visible) && WindowFromPoint(item) == list; },
+                   kAnswerMs, pollMs))
+        return Outcome::Failed("item " + std::to_string(index) + " of the dropped list is not under its own place");
+    if (Outcome pick = ClickAt(item, combo, pollMs); !pick)
         return pick;
-    bool dropped = true;
-    if (!WaitUntil([&] { return Dropped(combo, dropped) && !dropped; }, kAnswerMs))
-        return Outcome::Failed("the list stayed dropped down after a click on item " + std::to_string(index));
-    return Outcome::Ok();
-}
-
-Outcome ChooseItem(HWND owner, HWND combo, int index)
-{
-    if (Outcome picked = PickItem(combo, index); !picked)
-        return picked;
-    int selected = -1;
-    if (Outcome read = ReadSelection(combo, selected); !read)
-        return read;
-    if (selected != index)
-        return Outcome::Failed("after picking item " + std::to_string(index) + " the list shows item " +
-                               std::to_string(selected));
-    return Sync(owner) ? Outcome::Ok() : Outcome::Failed("no answer after the pick");
+    return WaitUntilClosed(combo, "a click on item " + std::to_string(index), pollMs);
 }
 
 }  // namespace driver

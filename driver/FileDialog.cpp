@@ -36,12 +36,12 @@ bool Gone(const FileDialog& dialog)
     return !IsWindow(dialog.window) || !IsWindowVisible(dialog.window);
 }
 
-Outcome Press(const FileDialog& dialog, int id, const char* name, Outcome (*click)(HWND), DWORD pollMs)
+Outcome Press(const FileDialog& dialog, int id, const char* name, DWORD pollMs)
 {
     HWND button = DialogButton(dialog, id);
     if (!button)
         return Outcome::Failed(std::string("the file dialog has no ") + name + " button");
-    if (Outcome clicked = click(button); !clicked)
+    if (Outcome clicked = ClickButton(button, pollMs); !clicked)
         return clicked;
     if (!WaitUntil([&] { return Gone(dialog); }, 10000, pollMs))
         return Outcome::Failed(std::string("the file dialog stayed open after ") + name);
@@ -91,9 +91,9 @@ Outcome DismissPrompt(HWND prompt)
     return Outcome::Ok();
 }
 
-Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog)
+Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog, DWORD pollMs)
 {
-    const bool found = WaitUntil([&] { return FindFileDialog(processId, mainWindow, dialog); }, timeoutMs, 20);
+    const bool found = WaitUntil([&] { return FindFileDialog(processId, mainWindow, dialog); }, timeoutMs, pollMs);
     if (!found)
         return Outcome::Failed("no file dialog with a file-name field appeared within " + std::to_string(timeoutMs) +
                                " ms");
@@ -122,18 +122,13 @@ Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types)
     return ReadSelection(combo, types.shown);
 }
 
-Outcome Confirm(const FileDialog& dialog)
-{
-    return Confirm(dialog, ClickButton, 10);
-}
-
-Outcome Confirm(const FileDialog& dialog, Outcome (*click)(HWND), DWORD pollMs)
+Outcome Confirm(const FileDialog& dialog, DWORD pollMs)
 {
     constexpr int kPresses = 3;
     std::wstring entered;
     ReadText(dialog.fileName, entered);
     for (int presses = 1;; ++presses) {
-        const Outcome pressed = Press(dialog, IDOK, "OK", click, pollMs);
+        const Outcome pressed = Press(dialog, IDOK, "OK", pollMs);
         if (pressed || Gone(dialog))
             return Outcome::Ok();
         if (HWND popup = PopupOf(dialog)) {
@@ -157,9 +152,9 @@ Outcome Confirm(const FileDialog& dialog, Outcome (*click)(HWND), DWORD pollMs)
     }
 }
 
-Outcome Cancel(const FileDialog& dialog)
+Outcome Cancel(const FileDialog& dialog, DWORD pollMs)
 {
-    return Press(dialog, IDCANCEL, "Cancel", ClickButton, 10);
+    return Press(dialog, IDCANCEL, "Cancel", pollMs);
 }
 
 }  // namespace driver

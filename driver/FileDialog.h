@@ -4,6 +4,7 @@
 // OK as id 1 and Cancel as id 2; they differ in the file-name field.
 
 #include "Outcome.h"
+#include "Wait.h"
 
 #include <windows.h>
 
@@ -30,7 +31,8 @@ HWND PromptOf(const FileDialog& dialog);
 // Clicks the prompt's OK and waits until it is gone; the file dialog stays.
 Outcome DismissPrompt(HWND prompt);
 // Waits for a file dialog of the process other than its main window.
-Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog);
+Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog,
+                          DWORD pollMs = kPollMs);
 // Puts the full path into the file-name field and reads it back.
 Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path);
 // The file-type box below the file name, as the user sees it.
@@ -40,12 +42,11 @@ struct FileTypes {
     int shown = -1;  // the entry in the box, -1 when none
 };
 Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types);
-// Clicks OK (id 1) or Cancel (id 2) and waits until the dialog is gone.
-Outcome Confirm(const FileDialog& dialog);
-// Confirm with another hand for the click, polling every pollMs. A dialog
-// still open after OK is looked at: a message it shows ends the step, a
-// file-name field that lost the name gets it back, and OK is pressed again.
-Outcome Confirm(const FileDialog& dialog, Outcome (*click)(HWND button), DWORD pollMs);
-Outcome Cancel(const FileDialog& dialog);
+// Clicks OK (id 1) and waits until the dialog is gone. A dialog still open
+// after OK is looked at: a message it shows ends the step, a file-name field
+// that lost the name gets it back, and OK is pressed again.
+Outcome Confirm(const FileDialog& dialog, DWORD pollMs = kPollMs);
+// Clicks Cancel (id 2) and waits until the dialog is gone.
+Outcome Cancel(const FileDialog& dialog, DWORD pollMs = kPollMs);
 
 }  // namespace driver

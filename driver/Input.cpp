@@ -1,7 +1,6 @@
 #include "Input.h"
 
 #include "Text.h"
-#include "Wait.h"
 #include "Windows.h"
 
 #include <string>
@@ -9,6 +8,9 @@
 namespace driver {
 
 namespace {
+
+// Long enough for a busy machine to hand a click through the X server.
+constexpr DWORD kPressMs = 10000;
 
 Outcome Send(INPUT input, const char* what)
 {
@@ -27,6 +29,40 @@ LONG Normalised(LONG pixel, int screenSize)
 std::string Describe(HWND window)
 {
     return "'" + Utf8(CaptionOf(window)) + "' (" + Utf8(ClassOf(window)) + " " + Hex(window) + ")";
+}
+
+// Presses the button in its centre and waits until it shows itself pushed.
+// The press carries its position, so it lands there even if Wine moves the
+// cursor back to where X last saw it; the button going down is what shows
+// that it did, so the move before it is not waited for.
+Outcome PressDown(HWND button, POINT centre, DWORD pollMs)
+{
+    if (!IsWindow(button))
+        return Outcome::Failed("no button to click");
+    if (!IsWindowVisible(button) || !IsWindowEnabled(button))
+        return Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
+    if (Outcome moved = MouseAt(centre, 0); !moved)
+        return moved;
+    if (Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
+        return down;
+    bool pushed = false;
+    if (WaitUntil([&] { return Pushed(button, pushed) && pushed; }, kPressMs, pollMs))
+        return Outcome::Ok();
+    // Let go, so that no press is left hanging for the next step.
+    MouseAt(centre, MOUSEEVENTF_LEFTUP);
+    return Outcome::Failed("button " + Describe(button) + " did not go down under the mouse");
+}
+
+// The release clears the pushed state and then runs what the release does
+// on the same thread: a query answered with the button up comes after it.
+Outcome LetUp(HWND button, POINT at, DWORD pollMs, const char* after)
+{
+    if (Outcome up = MouseAt(at, MOUSEEVENTF_LEFTUP); !up)
+        return up;
+    bool pushed = true;
+    if (!WaitUntil([&] { return !IsWindow(button) || (Pushed(button, pushed) && !pushed); }, kPressMs, pollMs))
+        return Outcome::Failed("button " + Describe(button) + " stayed down or stopped answering " + after);
+    return Outcome::Ok();
 }
 
 }  // namespace
@@ -50,13 +86,14 @@ bool Pushed(HWND button, bool& pushed)
     return true;
 }
 
-Outcome MoveMouseTo(POINT screen)
+Outcome MoveMouseTo(POINT screen, DWORD pollMs)
 {
     const INPUT input = MouseInputAt(screen, 0);
     if (Outcome sent = Send(input, "a mouse move"); !sent)
         return sent;
     POINT now{};
-    const bool arrived = WaitUntil([&] { return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y; }, 1000);
+    const bool arrived =
+        WaitUntil([&] { return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y; }, 1000, pollMs);
     if (!arrived)
         return Outcome::Failed("mouse did not reach " + std::to_string(screen.x) + "," + std::to_string(screen.y) +
                                " (it is at " + std::to_string(now.x) + "," + std::to_string(now.y) + ")");
@@ -73,9 +110,9 @@ namespace {
 // Moves there, then presses and releases as often as asked, at once, so
 // that two clicks fall within the double-click time. Each press and release
 // carries its position: Wine may move the cursor back in between.
-Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what)
+Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what, DWORD pollMs)
 {
-    if (Outcome moved = MoveMouseTo(screen); !moved)
+    if (Outcome moved = MoveMouseTo(screen, pollMs); !moved)
         return moved;
     for (int click = 0; click < clicks; ++click) {
         if (Outcome down = MouseAt(screen, MOUSEEVENTF_LEFTDOWN); !down)
@@ -83,10 +120,8 @@ Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what)
         if (Outcome up = MouseAt(screen, MOUSEEVENTF_LEFTUP); !up)
             return up;
     }
-    // A sent message overtakes queued input, so the program first gets a
-    // moment to take the click; the answer then shows its thread free again.
-    // Callers that can see the click's effect wait for it as well.
-    Sleep(50);
+    // Only that the program still answers: a sent question overtakes the
+    // queued click.
     if (IsWindow(target) && !Sync(target))
         return Outcome::Failed(std::string("no answer after ") + what + " on " + Describe(target));
     return Outcome::Ok();
@@ -94,59 +129,47 @@ Outcome ClicksAt(POINT screen, HWND target, int clicks, const char* what)
 
 }  // namespace
 
-Outcome ClickAt(POINT screen, HWND target)
+Outcome ClickAt(POINT screen, HWND target, DWORD pollMs)
 {
-    return ClicksAt(screen, target, 1, "a click");
+    return ClicksAt(screen, target, 1, "a click", pollMs);
 }
 
-Outcome DoubleClickAt(POINT screen, HWND target)
+Outcome DoubleClickAt(POINT screen, HWND target, DWORD pollMs)
 {
-    return ClicksAt(screen, target, 2, "a double click");
+    return ClicksAt(screen, target, 2, "a double click", pollMs);
 }
 
-Outcome ClickButton(HWND button)
+Outcome ClickButton(HWND button, DWORD pollMs)
 {
-    if (!IsWindow(button))
-        return Outcome::Failed("no button to click");
-    if (!IsWindowVisible(button) || !IsWindowEnabled(button))
-        return Outcome::Failed("button " + Describe(button) + " is hidden or disabled");
-    const std::string name = Describe(button);
     const POINT centre = CentreOf(button);
-    if (Outcome moved = MoveMouseTo(centre); !moved)
-        return moved;
-    // The press and the release carry their own position: Wine may still move
-    // the cursor back to where X last saw it, and a release that lands off
-    // the button lets it up without a click.
-    if (Outcome down = MouseAt(centre, MOUSEEVENTF_LEFTDOWN); !down)
+    if (Outcome down = PressDown(button, centre, pollMs); !down)
         return down;
-    bool pushed = false;
-    const bool pressed = WaitUntil([&] { return Pushed(button, pushed) && pushed; }, 10000);
-    if (Outcome up = MouseAt(centre, MOUSEEVENTF_LEFTUP); !up)
-        return up;
-    if (!pressed)
-        return Outcome::Failed("button " + name + " did not go down under the mouse");
-    // The release clears the pushed state and then runs the click handler
-    // on the same thread: a query answered with the button up comes after it.
-    const bool released = WaitUntil([&] { return !IsWindow(button) || (Pushed(button, pushed) && !pushed); }, 10000);
-    if (!released)
-        return Outcome::Failed("button " + name + " stayed down or stopped answering after the click");
-    return Outcome::Ok();
+    // A release that lands off the button lets it up without a click, hence
+    // the position in the release too.
+    return LetUp(button, centre, pollMs, "after the click");
 }
 
-Outcome TurnWheel(POINT screen, int notches, HWND target)
+Outcome InputHandled(HWND button, DWORD pollMs)
 {
-    if (Outcome moved = MoveMouseTo(screen); !moved)
+    if (Outcome down = PressDown(button, CentreOf(button), pollMs); !down)
+        return down;
+    // The button holds the mouse while pressed: the release comes to it
+    // wherever it lands, and above it, off the button, it clicks nothing.
+    RECT r{};
+    GetWindowRect(button, &r);
+    const POINT beside{(r.left + r.right) / 2, r.top - 3};
+    return LetUp(button, beside, pollMs, "after a press let go beside it");
+}
+
+Outcome TurnWheel(POINT screen, int notches, DWORD pollMs)
+{
+    if (Outcome moved = MoveMouseTo(screen, pollMs); !moved)
         return moved;
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
-    if (Outcome turned = Send(input, "a wheel turn"); !turned)
-        return turned;
-    Sleep(50);
-    if (!Sync(target))
-        return Outcome::Failed("no answer after a wheel turn over " + Describe(target));
-    return Outcome::Ok();
+    return Send(input, "a wheel turn");
 }
 
 Outcome PressKey(WORD virtualKey)

@@ -15,10 +15,12 @@ namespace {
 
 constexpr DWORD kStartMs = 20000;
 constexpr DWORD kDialogMs = 10000;
-// The dialog goes at once when it takes a path; a folder keeps it open.
-constexpr DWORD kDialogGoesMs = 3000;
+// How long the dialog may take to go, to prompt or to open a folder after
+// its OK, on a busy machine.
+constexpr DWORD kDialogGoesMs = 10000;
 // A load of the largest file the suites use takes well under this.
 constexpr DWORD kLoadMs = 15000;
+constexpr int kPickAttempts = 3;
 
 std::optional<std::wstring> Variable(const std::wstring& name)
 {
@@ -101,7 +103,23 @@ Outcome Player::ReadDevices(std::vector<std::wstring>& items, int& selected) con
 
 Outcome Player::ChooseDevice(int index)
 {
-    return ChooseItem(window_, controls_.deviceList, index);
+    // Now and then (about one pick in five hundred, seen in a soak) the list
+    // closes on the click with its old item still chosen, as if the click
+    // had landed beside it; a user picks again, and so does this. What counts
+    // is the item the list then shows, so no fault of the program is hidden.
+    int selected = -1;
+    for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
+        if (attempt > 0)
+            ++repeatedPicks_;
+        if (Outcome picked = PickItem(controls_.deviceList, index, options_.pollMs); !picked)
+            return picked;
+        if (Outcome read = ReadSelection(controls_.deviceList, selected); !read)
+            return read;
+        if (selected == index)
+            return Sync(window_) ? Outcome::Ok() : Outcome::Failed("no answer after the pick");
+    }
+    return Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
+                           " the list shows item " + std::to_string(selected));
 }
 
 bool Player::Answers() const
@@ -111,7 +129,7 @@ bool Player::Answers() const
 
 Outcome Player::Press(Control control)
 {
-    if (Outcome clicked = ClickButton(controls_.Button(control)); !clicked)
+    if (Outcome clicked = ClickButton(controls_.Button(control), options_.pollMs); !clicked)
         return clicked;
     // Zamknij may take the window away while it is being asked.
     if (control != Control::Close && !Answers())
@@ -122,9 +140,9 @@ Outcome Player::Press(Control control)
 
 Outcome Player::OpenFileDialog(FileDialog& dialog)
 {
-    if (Outcome clicked = ClickButton(controls_.Button(Control::Load)); !clicked)
+    if (Outcome clicked = ClickButton(controls_.Button(Control::Load), options_.pollMs); !clicked)
         return clicked;
-    return WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog);
+    return WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog, options_.pollMs);
 }
 
 Outcome Player::Handled() const
@@ -141,7 +159,7 @@ Outcome Player::OpenAndType(const std::wstring& path, FileDialog& dialog)
     if (Outcome opened = OpenFileDialog(dialog); !opened)
         return opened;
     if (Outcome typed = EnterFileName(dialog, path); !typed) {
-        Cancel(dialog);
+        Cancel(dialog, options_.pollMs);
         return typed;
     }
     return Outcome::Ok();
@@ -152,7 +170,7 @@ Outcome Player::Load(const std::wstring& path)
     FileDialog dialog;
     if (Outcome typed = OpenAndType(path, dialog); !typed)
         return typed;
-    if (Outcome confirmed = Confirm(dialog); !confirmed)
+    if (Outcome confirmed = Confirm(dialog, options_.pollMs); !confirmed)
         return confirmed;
     return Handled();
 }
@@ -165,28 +183,30 @@ Outcome Player::Load(const std::wstring& path, Chosen& chosen)
     HWND ok = DialogButton(dialog, IDOK);
     chosen = Chosen::Handled;
     for (int attempt = 0;; ++attempt) {
-        if (Outcome clicked = ClickButton(ok); !clicked)
+        if (Outcome clicked = ClickButton(ok, options_.pollMs); !clicked)
             return clicked;
+        // The dialog has taken the click: it goes, puts up its prompt (a
+        // name that does not exist) or opens the folder the path names,
+        // which empties its file-name field.
         HWND prompt = nullptr;
-        WaitUntil([&] { return Gone(dialog.window) || (prompt = PromptOf(dialog)) != nullptr; }, kDialogGoesMs);
+        std::wstring field = path;
+        WaitUntil(
+            [&] {
+                return Gone(dialog.window) || (prompt = PromptOf(dialog)) != nullptr ||
+                       (ReadText(dialog.fileName, field) && field != path);
+            },
+            kDialogGoesMs, options_.pollMs);
         if (Gone(dialog.window))
             break;
-        // The dialog's own prompt (a name that does not exist) keeps it open.
         if (prompt) {
             if (Outcome dismissed = DismissPrompt(prompt); !dismissed)
                 return dismissed;
-            chosen = Chosen::DialogStays;
-            if (Outcome cancelled = Cancel(dialog); !cancelled)
-                return cancelled;
-            break;
-        }
-        // A dialog that opened a folder has emptied its file-name field; one
-        // that still shows the path did not get the click.
-        std::wstring field;
-        if (ReadText(dialog.fileName, field) && field == path && attempt < 2)
+        } else if (field == path && attempt < 2) {
+            // Still as it was: the click came before the dialog was ready for it.
             continue;
+        }
         chosen = Chosen::DialogStays;
-        if (Outcome cancelled = Cancel(dialog); !cancelled)
+        if (Outcome cancelled = Cancel(dialog, options_.pollMs); !cancelled)
             return cancelled;
         break;
     }
@@ -198,7 +218,7 @@ Outcome Player::CancelLoad()
     FileDialog dialog;
     if (Outcome opened = OpenFileDialog(dialog); !opened)
         return opened;
-    if (Outcome cancelled = Cancel(dialog); !cancelled)
+    if (Outcome cancelled = Cancel(dialog, options_.pollMs); !cancelled)
         return cancelled;
     return Sync(window_) ? Outcome::Ok() : Outcome::Failed("no answer after Cancel");
 }
@@ -217,9 +237,9 @@ Outcome Player::PressKey(WORD virtualKey)
 
 Outcome Player::FocusStatus()
 {
-    if (Outcome clicked = ClickAt(CentreOf(controls_.status), controls_.status); !clicked)
+    if (Outcome clicked = ClickAt(CentreOf(controls_.status), controls_.status, options_.pollMs); !clicked)
         return clicked;
-    const bool focused = WaitUntil([&] { return FocusOf(window_) == controls_.status; }, 2000);
+    const bool focused = WaitUntil([&] { return FocusOf(window_) == controls_.status; }, 2000, options_.pollMs);
     return focused ? Outcome::Ok() : Outcome::Failed("the status line did not take the focus");
 }
 

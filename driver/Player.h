@@ -7,6 +7,7 @@
 #include "Outcome.h"
 #include "Players.h"
 #include "Process.h"
+#include "Wait.h"
 
 #include <windows.h>
 
@@ -27,6 +28,9 @@ struct PlayerOptions {
     // Kestrum's window can show some seconds before it first answers, and a
     // window that does not answer yet counts as hung to a single Sync.
     DWORD firstAnswerMs = 20000;
+    // How often each step looks whether the program has answered: a soak
+    // of thousands of steps looks every millisecond.
+    DWORD pollMs = kPollMs;
 };
 
 // What became of a path given to the file dialog.
@@ -54,7 +58,11 @@ public:
     Outcome ReadStatus(std::wstring& text) const;
     Outcome ReadDevices(std::vector<std::wstring>& items) const;
     Outcome ReadDevices(std::vector<std::wstring>& items, int& selected) const;
+    // A pick in the dropped list; the list must then show the item. A pick
+    // the list did not take is made again, up to three times.
     Outcome ChooseDevice(int index);
+    // How many picks had to be made again.
+    int RepeatedPicks() const { return repeatedPicks_; }
     // A click on the control; returns once the program has handled it. Load
     // only opens the file dialog; after Close the window may be gone.
     Outcome Press(Control control);
@@ -94,6 +102,7 @@ private:
     driver::Process process_;
     HWND window_ = nullptr;
     Controls controls_;
+    int repeatedPicks_ = 0;
 };
 
 }  // namespace driver

@@ -5,8 +5,12 @@
 
 namespace driver {
 
+// How often a wait looks again unless its caller asks for another pace: a
+// soak of thousands of steps looks every millisecond.
+constexpr DWORD kPollMs = 10;
+
 template <class Condition>
-bool WaitUntil(Condition done, DWORD timeoutMs, DWORD pollMs = 10)
+bool WaitUntil(Condition done, DWORD timeoutMs, DWORD pollMs = kPollMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {

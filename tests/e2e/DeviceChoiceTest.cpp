@@ -37,6 +37,12 @@ struct ClosingCase {
     Way way;
 };
 
+// Printed by its name in the messages of a failed check.
+void PrintTo(const ClosingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const ClosingCase kClosingCases[] = {
     {"ClickOnTheEntry", Way::ClickOnTheEntry}, {"Enter", Way::Enter},
     {"Esc", Way::Esc},                         {"ClickBeside", Way::ClickBeside},
@@ -45,27 +51,33 @@ const ClosingCase kClosingCases[] = {
 
 class DeviceChoiceTest : public PlayerOnBothSinks<ClosingCase> {
 protected:
-    // The arrow key presses that move the highlight from one sink to the other.
+    // The arrow key presses that move the highlight from one sink to the
+    // other, and the list showing it once the program has taken them.
     driver::Outcome MoveHighlight(Sink from, Sink to)
     {
         const int steps = PositionOf(to) - PositionOf(from);
         for (int i = 0; i < std::abs(steps); ++i)
             if (driver::Outcome pressed = driver::PressKey(steps > 0 ? VK_DOWN : VK_UP); !pressed)
                 return pressed;
-        return driver::Sync(player_.Window()) ? driver::Outcome::Ok()
-                                              : driver::Outcome::Failed("no answer after the arrow keys");
+        return driver::WaitUntilShown(player_.DeviceList(), PositionOf(to));
     }
 
-    // The click on Wczytaj closes the list; whether it also opens the file
-    // dialog is the system's to decide, and a second click does if not.
+    // The click on Wczytaj closes the list; whether it also reaches the
+    // button and opens the file dialog is the system's to decide (Wine's
+    // list keeps it), and a second click does if not. A later press on
+    // Odtwarzaj that shows proves the click handled: a dialog it opened
+    // would be up by then, and would have kept that press from the window.
     driver::Outcome LoadAfterClickOnWczytaj(const std::wstring& path)
     {
         HWND wczytaj = player_.Button(Control::Load);
         if (driver::Outcome click = driver::ClickAt(driver::CentreOf(wczytaj), player_.Window()); !click)
             return click;
+        if (driver::Outcome closed = driver::WaitUntilClosed(player_.DeviceList(), "a click on Wczytaj"); !closed)
+            return closed;
+        const driver::Outcome handled = driver::InputHandled(player_.Button(Control::Play));
         driver::FileDialog dialog;
-        if (!driver::WaitForFileDialog(player_.Process().Id(), player_.Window(), 1500, dialog))
-            return player_.Load(path);
+        if (!driver::FindFileDialog(player_.Process().Id(), player_.Window(), dialog))
+            return handled ? player_.Load(path) : handled;
         if (driver::Outcome typed = driver::EnterFileName(dialog, path); !typed)
             return typed;
         if (driver::Outcome confirmed = driver::Confirm(dialog); !confirmed)
@@ -96,16 +108,11 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
         ASSERT_TRUE(Did(MoveHighlight(Sink::Glosniki, Sink::Sluchawki)));
         if (way == Way::Enter || way == Way::Esc) {
             ASSERT_TRUE(Did(driver::PressKey(way == Way::Enter ? VK_RETURN : VK_ESCAPE)));
-            ASSERT_TRUE(driver::Sync(player_.Window()));
+            ASSERT_TRUE(Did(driver::WaitUntilClosed(player_.DeviceList(), way == Way::Enter ? "Enter" : "Esc")));
         } else if (way == Way::ClickBeside) {
             ASSERT_TRUE(Did(driver::ClickBeside(player_.Window(), player_.DeviceList())));
         }
         break;
-    }
-    bool dropped = true;
-    if (way != Way::ClickOnWczytaj) {
-        ASSERT_TRUE(driver::Dropped(player_.DeviceList(), dropped));
-        ASSERT_FALSE(dropped) << "the list should be closed";
     }
 
     std::vector<std::wstring> items;

@@ -82,8 +82,8 @@ TEST_P(WindowFrameTest, ADoubleClickOnTheCaptionLeavesTheWindowAsItWas)
     POINT caption{};
     ASSERT_TRUE(Did(driver::FindCaptionBar(player.Window(), caption)));
     ASSERT_TRUE(Did(driver::DoubleClickAt(caption, player.Window())));
-    // A change shows at once; a short look is enough to see none came.
-    Sleep(300);
+    // A maximize would be done by the time a later press is handled.
+    ASSERT_TRUE(Did(driver::InputHandled(player.Button(Control::Play))));
     EXPECT_EQ(Placement(player.Window()), before);
 }
 

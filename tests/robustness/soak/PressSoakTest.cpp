@@ -1,0 +1,101 @@
+// Ten thousand random transport presses on one loaded sound, each checked
+// against the command rules in the status line, and now and then listened
+// to: a played sound is heard sample-exact, a halted one is silent.
+
+#include "Recording.h"
+#include "SoakFixtures.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace soak {
+
+namespace {
+
+constexpr int kPresses = 10000;
+constexpr int kPressesPerListen = 2000;
+
+// Paused and stopped are silent; a played sound is heard, sample-exact.
+::testing::AssertionResult Audible(const Sink& sink, State state, const std::string& when)
+{
+    const bool sounding = state == State::Ready;
+    // What DirectSound mixed ahead before a halt is still on its way.
+    if (!sounding)
+        Sleep(300);
+    test::Recorder recorder(sink.name);
+    if (!recorder.Started())
+        return ::testing::AssertionFailure() << when << ": the recording of " << sink.name << " did not start";
+    Sleep(400);
+    const std::vector<test::Run> runs = test::PatternRuns(recorder.Stop());
+    if (!sounding && !runs.empty())
+        return ::testing::AssertionFailure() << when << ", " << NameOf(state) << ": expected silence on "
+                                             << sink.name << ", heard " << test::Describe(runs);
+    if (sounding && runs.empty())
+        return ::testing::AssertionFailure() << when << ", Ready after Odtwarzaj: heard nothing on " << sink.name;
+    for (const test::Run& run : runs)
+        if (run.maxError > 1)
+            return ::testing::AssertionFailure() << when << ": frames differ from the file by up to " << run.maxError
+                                                 << " steps: " << test::Describe(runs);
+    return ::testing::AssertionSuccess();
+}
+
+class PressSoak : public ::testing::TestWithParam<Program> {};
+
+TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
+{
+    const Program program = GetParam();
+    const int presses = Number("SOAK_PRESSES", kPresses);
+    const Sink sink = Sinks()[program == Program::Kestrum ? 0 : 1];
+    ASSERT_GE(sink.position, 0) << "DirectSound does not list " << driver::Utf8(sink.described);
+    const SoakFolder folder(L"soak-presses-" + driver::Wide(NameOf(program)), 1);
+    ASSERT_TRUE(folder.Ready()) << "could not write the file to load into " << driver::Utf8(folder.Path());
+    const std::wstring& file = folder.File(0);
+
+    Player player(program, QuickHands());
+    ASSERT_TRUE(Did(player.Start(folder.Path())));
+    ASSERT_TRUE(Did(player.ChooseDevice(sink.position))) << "choosing " << sink.name;
+    ASSERT_TRUE(Did(player.Load(file)));
+    ASSERT_TRUE(Shows(player, file, "after the load"));
+
+    const unsigned seed = static_cast<unsigned>(Number("SOAK_SEED", static_cast<int>(GetTickCount() & 0x7FFFFFFF)));
+    std::printf("%s: %d presses, seed %u (SOAK_SEED=%u repeats them)\n", NameOf(program), presses, seed, seed);
+    std::fflush(stdout);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, 2);
+    State state = State::Ready;
+    int listens = 0;
+    bool listenDue = false;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 1; i <= presses; ++i) {
+        const Press press = static_cast<Press>(pick(random));
+        const std::string when = std::string(NameOf(program)) + ", press " + std::to_string(i) + " (" +
+                                 NameOf(press) + " in " + NameOf(state) + ", seed " + std::to_string(seed) + ")";
+        ASSERT_TRUE(Did(player.Press(ControlOf(press)))) << when;
+        const test::Rule& rule = test::RuleFor(state, press);
+        state = rule.to;
+        ASSERT_TRUE(Shows(player, program == Program::Wavolet ? rule.wavolet : file, when));
+        listenDue = listenDue || i % kPressesPerListen == 0;
+        if (listenDue && (state != State::Ready || press == Press::Play)) {
+            EXPECT_TRUE(Audible(sink, state, when));
+            listenDue = false;
+            ++listens;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::printf("%s: %d presses in %.1f s (%.2f ms each, %d listened to)\n", NameOf(program), presses, seconds,
+                presses ? 1000 * seconds / presses : 0.0, listens);
+    std::fflush(stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PressSoak, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
+
+}  // namespace
+
+}  // namespace soak
