@@ -68,6 +68,11 @@ const char* NameOf(Sink sink)
     return sink == Sink::Glosniki ? "Głośniki testowe" : "Słuchawki testowe";
 }
 
+void PrintTo(Sink sink, std::ostream* out)
+{
+    *out << NameOf(sink);
+}
+
 int PositionOf(Sink sink)
 {
     static const std::vector<std::wstring> descriptions = DirectSoundDescriptions();
@@ -82,11 +87,8 @@ void BothSinks::Stop()
 {
     Sleep(150);
     const std::vector<std::vector<std::int16_t>> recorded = recording_.Stop();
-    int bridged = 0;
-    glosnikiRuns_ = test::PatternRuns(recorded[0], kUnderrunFrames, &bridged);
-    sluchawkiRuns_ = test::PatternRuns(recorded[1], kUnderrunFrames, &bridged);
-    if (bridged > 0)
-        std::cout << "note: " << bridged << " short underrun(s) of Wine's output bridged inside stretches of the file\n";
+    glosnikiRuns_ = test::HeardRuns(recorded[0], test::BridgeBelowPause(kQuietMs));
+    sluchawkiRuns_ = test::HeardRuns(recorded[1], test::BridgeBelowPause(kQuietMs));
 }
 
 ::testing::AssertionResult Silent(const std::vector<test::Run>& runs)

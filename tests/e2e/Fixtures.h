@@ -28,6 +28,7 @@ using driver::Program;
 enum class Sink { Glosniki, Sluchawki };
 Sink OtherThan(Sink sink);
 const char* NameOf(Sink sink);
+void PrintTo(Sink sink, std::ostream* out);
 // Where DirectSound lists the sink; Wine keeps the order of the prefix's
 // first enumeration, so it is looked up rather than assumed.
 int PositionOf(Sink sink);
@@ -51,11 +52,6 @@ struct Files {
 const Files& TestFiles();
 
 std::vector<std::wstring> DirectSoundDescriptions();
-
-// Wine's output now and then underruns for a few milliseconds, which no
-// press can cause: a pause lasts far longer. Shorter silences between
-// consecutive frames are bridged in what the sinks heard.
-constexpr std::size_t kUnderrunFrames = 44100 / 20;
 
 // Both sinks recorded over the same stretch of time.
 class BothSinks {

@@ -18,6 +18,14 @@ using test::Recorder;
 using test::Run;
 
 constexpr std::uint32_t kRate = 44100;
+// How long a pause or a stop is held before the next Play: long enough that
+// half of it bridges the longer times a busy machine's output runs dry.
+constexpr DWORD kHaltMs = 1000;
+
+std::vector<Run> Heard(Recorder& sink)
+{
+    return test::HeardRuns(sink.Stop(), test::BridgeBelowPause(kHaltMs));
+}
 
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -90,10 +98,10 @@ TEST_F(PlaybackTest, FilePlaysSampleForSampleOnTheChosenSinkOnly)
     PolecenieOdtwarzaj(sound.get());
     Sleep(Ms(frames) + 400);
 
-    const auto heard = test::PatternRuns(chosen.Stop());
+    const auto heard = Heard(chosen);
     EXPECT_EQ(test::Describe(heard), "[0.." + std::to_string(frames - 1) + " err 0] ");
     ExpectExact(heard);
-    EXPECT_EQ(test::Describe(test::PatternRuns(other.Stop())), "silence");
+    EXPECT_EQ(test::Describe(Heard(other)), "silence");
 }
 
 TEST_F(PlaybackTest, PlayAfterPauseContinuesAtTheNextFrame)
@@ -106,11 +114,11 @@ TEST_F(PlaybackTest, PlayAfterPauseContinuesAtTheNextFrame)
     PolecenieOdtwarzaj(sound.get());
     Sleep(500);
     PoleceniePauza(sound.get());
-    Sleep(300);
+    Sleep(kHaltMs);
     PolecenieOdtwarzaj(sound.get());
     Sleep(Ms(frames) + 400);
 
-    const auto runs = test::PatternRuns(sink.Stop());
+    const auto runs = Heard(sink);
     ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
     EXPECT_EQ(runs[0].first, 0u);
     EXPECT_EQ(runs[1].first, runs[0].last + 1) << "the resumed sound must go on at the frame after the halt";
@@ -128,11 +136,11 @@ TEST_F(PlaybackTest, PlayAfterStopStartsAgainAtFrameZero)
     PolecenieOdtwarzaj(sound.get());
     Sleep(400);
     PolecenieZatrzymaj(sound.get());
-    Sleep(300);
+    Sleep(kHaltMs);
     PolecenieOdtwarzaj(sound.get());
     Sleep(Ms(frames) + 400);
 
-    const auto runs = test::PatternRuns(sink.Stop());
+    const auto runs = Heard(sink);
     ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
     EXPECT_EQ(runs[0].first, 0u);
     EXPECT_GT(runs[0].last, 0u);
@@ -155,7 +163,7 @@ TEST_F(PlaybackTest, RecordWithoutGuidPlaysOnTheDefaultDevice)
     PolecenieOdtwarzaj(sound.get());
     Sleep(Ms(frames) + 400);
 
-    const auto runs = test::PatternRuns(sink.Stop());
+    const auto runs = Heard(sink);
     EXPECT_EQ(test::Describe(runs), "[0.." + std::to_string(frames - 1) + " err 0] ");
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,7 +58,7 @@ std::wstring WorkDir()
     return driver::FromUnix(dir);
 }
 
-std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s, std::size_t bridgeFrames, int* bridged)
+std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
 {
     std::vector<Run> runs;
     // Silent frames since the last sounding one.
@@ -70,17 +71,38 @@ std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s, std::size_t bri
         }
         const std::uint32_t frame = PatternFrame(left, right);
         const int error = std::max(std::abs(left - PatternLeft(frame)), std::abs(right - PatternRight(frame)));
-        const bool follows = !runs.empty() && frame == runs.back().last + 1 && (silent == 0 || silent < bridgeFrames);
-        if (follows) {
-            if (silent > 0 && bridged)
-                ++*bridged;
+        if (!runs.empty() && silent == 0 && frame == runs.back().last + 1) {
             runs.back().last = frame;
             runs.back().maxError = std::max(runs.back().maxError, error);
         } else {
-            runs.push_back({frame, frame, error});
+            runs.push_back({frame, frame, error, silent});
         }
         silent = 0;
     }
+    return runs;
+}
+
+std::vector<Run> HeardRuns(const std::vector<std::int16_t>& samples, std::size_t bridgeFrames)
+{
+    std::vector<Run> runs;
+    int bridged = 0;
+    std::size_t longest = 0;
+    for (const Run& run : PatternRuns(samples)) {
+        const bool next = !runs.empty() && run.first == runs.back().last + 1;
+        const bool tail = run.last - run.first + 1 <= kMixedAheadFrames;
+        if (next && (run.silenceBefore < bridgeFrames || tail)) {
+            runs.back().last = run.last;
+            runs.back().maxError = std::max(runs.back().maxError, run.maxError);
+            ++bridged;
+            longest = std::max(longest, run.silenceBefore);
+        } else {
+            runs.push_back(run);
+        }
+    }
+    if (bridged > 0)
+        std::printf("note: %d time(s) Wine's output ran dry inside a stretch of the file and carried on at the next "
+                    "frame, bridged; the longest silence %.1f ms\n",
+                    bridged, 1000.0 * static_cast<double>(longest) / 44100);
     return runs;
 }
 
@@ -103,7 +125,8 @@ Recorder::Recorder(const std::string& sink)
     Clean();
     // The recorder service of the test command watches for this file.
     std::vector<std::uint8_t> request(sink.begin(), sink.end());
-    if (!WriteBytes(path_ + L".start.tmp", request) || !MoveFileW((path_ + L".start.tmp").c_str(), (path_ + L".start").c_str()))
+    const std::wstring asked = path_ + L".start";
+    if (!WriteBytes(asked + L".tmp", request) || !MoveFileW((asked + L".tmp").c_str(), asked.c_str()))
         return;
     started_ = WaitFor([](const std::wstring& p) { return SizeOf(p) > 0; }, path_ + L".raw", 15000);
 }

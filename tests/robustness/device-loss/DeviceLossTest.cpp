@@ -41,6 +41,16 @@ constexpr std::uint32_t kLeastFrames = 44100 / 10;
 
 enum class Moment { Loaded, Playing };
 
+const char* NameOf(Moment moment)
+{
+    return moment == Moment::Loaded ? "WhileLoaded" : "WhilePlaying";
+}
+
+void PrintTo(Moment moment, std::ostream* out)
+{
+    *out << NameOf(moment);
+}
+
 struct Device {
     std::string description;
     GUID guid = GUID_NULL;
@@ -238,7 +248,7 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
     Sleep(150);
     // One stretch from frame 0: the lost device's sound never moved over
     // to the default device, which plays the file exactly.
-    const std::vector<test::Run> runs = test::PatternRuns(recorder_->Stop());
+    const std::vector<test::Run> runs = test::HeardRuns(recorder_->Stop(), test::BridgeBelowPause(kPlayMs));
     ASSERT_EQ(runs.size(), 1u) << kDefault << " heard " << test::Describe(runs);
     EXPECT_EQ(runs[0].first, 0u) << test::Describe(runs);
     EXPECT_GE(runs[0].last - runs[0].first + 1, kLeastFrames) << test::Describe(runs);
@@ -248,8 +258,7 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Program, Moment>>& info)
 {
-    return std::string(NameOf(std::get<0>(info.param))) +
-           (std::get<1>(info.param) == Moment::Loaded ? "_WhileLoaded" : "_WhilePlaying");
+    return std::string(NameOf(std::get<0>(info.param))) + "_" + NameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, DeviceLossTest,

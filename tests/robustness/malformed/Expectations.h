@@ -27,6 +27,10 @@ using test::Did;
 // Play for a moment, then stop; Wavolet's status line must follow.
 void PlayBriefly(Player& player, Program program);
 
+// What the sink heard of the plays, the times Wine's output ran dry bridged:
+// every play here starts a file at frame 0.
+std::vector<test::Run> HeardPlays(const std::vector<std::int16_t>& samples);
+
 // Each stretch heard is a run of the file's frames from frame 0, within one
 // step; there must be as many as there were plays.
 ::testing::AssertionResult PlayedFromTheStart(const std::vector<test::Run>& runs, size_t plays);

@@ -79,7 +79,7 @@ TEST_P(NamesTest, LoadAndPlayWithThePathShownExactly)
     }
     ASSERT_TRUE(player.Answers());
     EXPECT_TRUE(Did(player.Close(10000)));
-    EXPECT_TRUE(PlayedFromTheStart(test::PatternRuns(recording.Stop()), plays));
+    EXPECT_TRUE(PlayedFromTheStart(HeardPlays(recording.Stop()), plays));
     RemoveFolder(folder);
 }
 

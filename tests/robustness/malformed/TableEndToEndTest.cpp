@@ -74,7 +74,7 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
         }
     }
     EXPECT_TRUE(Did(player.Close(10000)));
-    const std::vector<test::Run> runs = test::PatternRuns(recording.Stop());
+    const std::vector<test::Run> runs = HeardPlays(recording.Stop());
     EXPECT_TRUE(PlayedFromTheStart(runs, plays));
     std::cout << NameOf(program) << ": " << Rows().size() << " rows, " << played << " played, " << refused
               << " refused by the program, " << keptByDialog << " kept back by the file dialog; " << plays
