@@ -15,7 +15,17 @@ struct WindowLoadFigures {
     double ratio = 0;       // median of each round's player time / floor time
 };
 
-// One unmeasured round of each side, then `rounds` rounds, every other one
-// starting with the floor.
-WindowLoadFigures MeasureWindowLoad(driver::Program program, const std::wstring& playerExe,
-                                    const std::wstring& floorExe, const std::wstring& wavPath, int rounds);
+#include <vector>
+
+struct LoadedPlayer {
+    driver::Program program;
+    std::wstring exe;
+};
+
+// One unmeasured round of the floor and of each player, then `rounds`
+// rounds, each of which loads through every player once, in the order given,
+// each with a floor of its own, half of them starting with the floor (in
+// turn from round to round). The figures are in the players' order.
+std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>& players,
+                                                 const std::wstring& floorExe, const std::wstring& wavPath,
+                                                 int rounds);
