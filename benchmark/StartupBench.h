@@ -20,6 +20,7 @@ struct StartupFigures {
 };
 
 // One unmeasured start of each program, then `rounds` rounds that start
-// each program once, in the order given. Every started program is closed
+// each program once, in the order given, each round beginning one program
+// further on than the one before. Every started program is closed
 // again (WM_CLOSE, then terminated if it does not end).
 std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& programs, int rounds);

@@ -75,8 +75,10 @@ std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>
     std::vector<WindowLoadFigures> figures(players.size());
     for (WindowLoadFigures& f : figures)
         f.measured = true;
+    // Each round begins one player further on, as the start-up does.
     for (int i = 0; i < rounds; ++i) {
-        for (size_t p = 0; p < players.size(); ++p) {
+        for (size_t k = 0; k < players.size(); ++k) {
+            const size_t p = (k + static_cast<size_t>(i)) % players.size();
             const bool floorFirst = (i + p) % 2 == 1;
             const double floorBefore = floorFirst ? FloorOnce(floorExe, wavPath) : 0;
             const double playerMs = PlayerOnce(players[p].program, players[p].exe, wavPath);

@@ -23,9 +23,10 @@ struct LoadedPlayer {
 };
 
 // One unmeasured round of the floor and of each player, then `rounds`
-// rounds, each of which loads through every player once, in the order given,
-// each with a floor of its own, half of them starting with the floor (in
-// turn from round to round). The figures are in the players' order.
+// rounds, each of which loads through every player once, in the order given
+// but beginning one player further on than the round before, each with a
+// floor of its own, half of them starting with the floor (in turn from round
+// to round). The figures are in the players' order.
 std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>& players,
                                                  const std::wstring& floorExe, const std::wstring& wavPath,
                                                  int rounds);
