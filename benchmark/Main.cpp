@@ -211,12 +211,13 @@ bool RunStartup(const Options& o)
     const std::vector<StartupFigures> figures = MeasureStartup(programs, o.startupRounds);
     const StartupFigures& floor = figures[kFloor];
     const StartupFigures& devicesFloor = figures[kDevices];
-    std::printf("%-*s %8s %8s %16s %14s\n", width, "program", "ms", "/ floor", "/ floor+devices", "/ its window");
+    std::printf("%-*s %8s %6s %8s %16s %14s\n", width, "program", "ms", "+/-", "/ floor", "/ floor+devices",
+                "/ its window");
     bool pass = floor.measured && devicesFloor.measured;
     for (size_t i = 0; i < programs.size(); ++i) {
         const double ratio = figures[i].medianMs / devicesFloor.medianMs;
-        std::printf("%-*ls %8.1f %8.3f %16.3f", width, programs[i].name.c_str(), figures[i].medianMs,
-                    figures[i].medianMs / floor.medianMs, ratio);
+        std::printf("%-*ls %8.1f %6.1f %8.3f %16.3f", width, programs[i].name.c_str(), figures[i].medianMs,
+                    figures[i].noiseMs, figures[i].medianMs / floor.medianMs, ratio);
         if (programs[i].ownWindowRow >= 0)
             std::printf(" %14.3f", figures[i].medianMs / figures[programs[i].ownWindowRow].medianMs);
         std::printf("%s\n", figures[i].measured ? "" : "  NO WINDOW");
@@ -225,7 +226,8 @@ bool RunStartup(const Options& o)
     }
     std::printf("\n+owner+controls: floor+devices with what Kestrum's window needs (the VCL's application\n"
                 "window and the seven controls); +comctl32+controls: with what Wavolet's needs (the common\n"
-                "controls and the seven controls).\n");
+                "controls and the seven controls). +/-: how far the median can be off by chance (twice its\n"
+                "standard error, from the interquartile range of the starts).\n");
     std::printf("\nTarget: Kestrum and Wavolet / floor+devices <= %.2f: %s\n\n", kStartupTarget,
                 pass ? "met" : "MISSED");
     return pass;
@@ -237,7 +239,8 @@ void RunWindowLoad(const Options& o)
     CreateDirectoryW(o.work.c_str(), nullptr);
     std::printf("Load through the window: median of %d, a fresh process each; player = ms from the release\n"
                 "of the file dialog's OK until the player answers with the file shown, floor = ms of the\n"
-                "DirectSound work alone (device, secondary buffer, one read into it)\n\n",
+                "DirectSound work alone (device, secondary buffer, one read into it); ratio = median of\n"
+                "each round's player / floor, +/- how far it can be off by chance\n\n",
                 o.windowRounds);
     // Every player of every build in each round, so that the builds are
     // compared on the same stretch of the machine's load.
@@ -249,7 +252,8 @@ void RunWindowLoad(const Options& o)
         names.insert(names.end(), {RowName(L"Kestrum", v), RowName(L"Wavolet", v)});
     }
     const int width = ColumnWidth(names, "program");
-    std::printf("%12s %-*s %10s %10s %8s\n", "n (bytes)", width, "program", "player ms", "floor ms", "ratio");
+    std::printf("%12s %-*s %10s %10s %8s %6s\n", "n (bytes)", width, "program", "player ms", "floor ms", "ratio",
+                "+/-");
     for (std::uint32_t n : {16 * kMiB, kLargest}) {
         const std::wstring path = o.work + L"\\bench-" + std::to_wstring(n) + L".wav";
         if (!WriteCanonicalWav(path, n)) {
@@ -259,8 +263,8 @@ void RunWindowLoad(const Options& o)
         const std::vector<WindowLoadFigures> figures = MeasureWindowLoad(players, o.loadFloor, path, o.windowRounds);
         for (size_t i = 0; i < players.size(); ++i) {
             const WindowLoadFigures& f = figures[i];
-            std::printf("%12u %-*ls %10.1f %10.1f %8.3f%s\n", n, width, names[i].c_str(), f.playerMs, f.floorMs,
-                        f.ratio, f.measured ? "" : "  FAILED");
+            std::printf("%12u %-*ls %10.1f %10.1f %8.3f %6.3f%s\n", n, width, names[i].c_str(), f.playerMs,
+                        f.floorMs, f.ratio, f.ratioNoise, f.measured ? "" : "  FAILED");
         }
         std::fflush(stdout);
         DeleteFileW(path.c_str());

@@ -101,7 +101,9 @@ std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& pr
                 times[i].push_back(ms);
         }
     }
-    for (size_t i = 0; i < programs.size(); ++i)
+    for (size_t i = 0; i < programs.size(); ++i) {
         figures[i].medianMs = Median(times[i]);
+        figures[i].noiseMs = MedianNoise(times[i]);
+    }
     return figures;
 }

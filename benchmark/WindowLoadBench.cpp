@@ -96,6 +96,7 @@ std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>
         figures[p].playerMs = Median(times[p].player);
         figures[p].floorMs = Median(times[p].floor);
         figures[p].ratio = Median(times[p].ratio);
+        figures[p].ratioNoise = MedianNoise(times[p].ratio);
     }
     return figures;
 }
