@@ -4,8 +4,13 @@
 // that does only its DirectSound work.
 //
 //   bench.exe [--work FOLDER] [--rounds N] [--startup-rounds N] [--window-rounds N]
-//             [--kestrum EXE] [--wavolet EXE] [--floor EXE] [--load-floor EXE]
-//             [--no-load] [--no-startup] [--no-window-load]
+//             [--kestrum EXE] [--wavolet EXE] [--variant LABEL KESTRUM WAVOLET]...
+//             [--floor EXE] [--load-floor EXE] [--no-load] [--no-startup] [--no-window-load]
+//
+// Each --variant is one build of both players (other optimisation flags, say),
+// measured in place of --kestrum and --wavolet: the size, start-up and window
+// tables get rows for each, its label after the program's name, and their
+// rounds are interleaved with the floors' and with each other's.
 
 #include "BenchFiles.h"
 #include "HiddenWindow.h"
@@ -16,6 +21,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -32,12 +39,19 @@ constexpr double kMemoryTarget = 1.05;
 constexpr double kStartupTarget = 1.05;
 constexpr long long kSizeTarget = 300000;
 
+// One build of both players.
+struct Variant {
+    std::wstring label;  // empty when only one build is measured
+    std::wstring kestrum, wavolet;
+};
+
 struct Options {
     std::wstring work;
     int rounds = 7;
     int startupRounds = 10;
     int windowRounds = 5;
     std::wstring kestrum, wavolet, floor, loadFloor;
+    std::vector<Variant> variants;
     bool load = true;
     bool startup = true;
     bool windowLoad = true;
@@ -84,20 +98,59 @@ bool Parse(int argc, wchar_t** argv, Options& o)
             o.floor = argv[++i];
         else if (a == L"--load-floor" && hasValue)
             o.loadFloor = argv[++i];
-        else
+        else if (a == L"--variant" && i + 3 < argc) {
+            o.variants.push_back({argv[i + 1], argv[i + 2], argv[i + 3]});
+            i += 3;
+        } else
             return false;
     }
+    if (o.variants.empty())
+        o.variants.push_back({L"", o.kestrum, o.wavolet});
     return o.rounds > 0 && o.startupRounds > 0 && o.windowRounds > 0;
+}
+
+// A row's name: the program, then its build's label.
+std::wstring RowName(const wchar_t* program, const Variant& v)
+{
+    return v.label.empty() ? program : std::wstring(program) + L" " + v.label;
+}
+
+// Width of the widest of the names and the heading.
+int ColumnWidth(const std::vector<std::wstring>& names, const char* heading)
+{
+    size_t width = std::strlen(heading);
+    for (const std::wstring& name : names)
+        width = std::max(width, name.size());
+    return static_cast<int>(width);
 }
 
 bool RunSizes(const Options& o)
 {
+    // With several builds, each is also set against the first one's.
+    const bool compared = o.variants.size() > 1;
+    std::vector<std::wstring> names;
+    for (const Variant& v : o.variants)
+        names.insert(names.end(), {RowName(L"Kestrum", v), RowName(L"Wavolet", v)});
+    const int width = ColumnWidth(names, "program");
     std::printf("Size of the executables, bytes\n\n");
+    std::printf("%-*s %10s", width, "program", "bytes");
+    if (compared)
+        std::printf(" %10ls", (L"/ " + o.variants[0].label).c_str());
+    std::printf("\n");
     bool pass = true;
-    for (const auto& [name, exe] : {std::pair{L"Kestrum", &o.kestrum}, std::pair{L"Wavolet", &o.wavolet}}) {
-        const long long bytes = FileBytes(*exe);
-        std::printf("%-14ls %10lld%s\n", name, bytes, bytes < 0 ? "  NOT FOUND" : "");
-        pass = pass && bytes >= 0 && bytes <= kSizeTarget;
+    const long long first[] = {FileBytes(o.variants[0].kestrum), FileBytes(o.variants[0].wavolet)};
+    size_t row = 0;
+    for (const Variant& v : o.variants) {
+        int program = 0;
+        for (const std::wstring* exe : {&v.kestrum, &v.wavolet}) {
+            const long long bytes = FileBytes(*exe);
+            std::printf("%-*ls %10lld", width, names[row++].c_str(), bytes);
+            if (compared && bytes >= 0 && first[program] > 0)
+                std::printf(" %10.3f", static_cast<double>(bytes) / static_cast<double>(first[program]));
+            std::printf("%s\n", bytes < 0 ? "  NOT FOUND" : "");
+            pass = pass && bytes >= 0 && bytes <= kSizeTarget;
+            ++program;
+        }
     }
     std::printf("\nTarget: each <= %lld bytes: %s\n\n", kSizeTarget, pass ? "met" : "MISSED");
     return pass;
@@ -134,28 +187,37 @@ bool RunStartup(const Options& o)
 {
     // Each player is also set beside the floor that does what its window
     // cannot do without (see MinimalWindow.cpp), to show what is its own.
-    enum Row { kFloor, kKestrum, kWavolet, kDevices, kKestrumWindow, kWavoletWindow };
-    const std::vector<StartedProgram> programs{
+    // The floors come first, then both players of each build; every round
+    // starts each of them once, in this order.
+    enum Row { kFloor, kDevices, kKestrumWindow, kWavoletWindow };
+    std::vector<StartedProgram> programs{
         {L"MinimalWindow", o.floor, L"", L"MinimalWindow", L"MinimalWindow", false},
-        {L"Kestrum", o.kestrum, L"", L"TForm1", L"", true, kKestrumWindow},
-        {L"Wavolet", o.wavolet, L"", L"#32770", L"Wavolet", true, kWavoletWindow},
         {L"floor+devices", o.floor, L"--devices", L"MinimalWindow", L"MinimalWindow", false},
         {L"  +owner+controls", o.floor, L"--devices --owner --controls", L"MinimalWindow", L"MinimalWindow",
          false},
         {L"  +comctl32+controls", o.floor, L"--devices --common-controls --controls", L"MinimalWindow",
          L"MinimalWindow", false},
     };
+    for (const Variant& v : o.variants) {
+        programs.push_back({RowName(L"Kestrum", v), v.kestrum, L"", L"TForm1", L"", true, kKestrumWindow});
+        programs.push_back({RowName(L"Wavolet", v), v.wavolet, L"", L"#32770", L"Wavolet", true, kWavoletWindow});
+    }
+    std::vector<std::wstring> names;
+    for (const StartedProgram& p : programs)
+        names.push_back(p.name);
+    const int width = ColumnWidth(names, "program");
     std::printf("Start-up: median of %d, ms from CreateProcess to the main window being visible\n\n",
                 o.startupRounds);
     const std::vector<StartupFigures> figures = MeasureStartup(programs, o.startupRounds);
     const StartupFigures& floor = figures[kFloor];
     const StartupFigures& devicesFloor = figures[kDevices];
-    std::printf("%-22s %8s %8s %16s %14s\n", "program", "ms", "/ floor", "/ floor+devices", "/ its window");
+    std::printf("%-*s %8s %6s %8s %16s %14s\n", width, "program", "ms", "+/-", "/ floor", "/ floor+devices",
+                "/ its window");
     bool pass = floor.measured && devicesFloor.measured;
     for (size_t i = 0; i < programs.size(); ++i) {
         const double ratio = figures[i].medianMs / devicesFloor.medianMs;
-        std::printf("%-22ls %8.1f %8.3f %16.3f", programs[i].name.c_str(), figures[i].medianMs,
-                    figures[i].medianMs / floor.medianMs, ratio);
+        std::printf("%-*ls %8.1f %6.1f %8.3f %16.3f", width, programs[i].name.c_str(), figures[i].medianMs,
+                    figures[i].noiseMs, figures[i].medianMs / floor.medianMs, ratio);
         if (programs[i].ownWindowRow >= 0)
             std::printf(" %14.3f", figures[i].medianMs / figures[programs[i].ownWindowRow].medianMs);
         std::printf("%s\n", figures[i].measured ? "" : "  NO WINDOW");
@@ -164,7 +226,8 @@ bool RunStartup(const Options& o)
     }
     std::printf("\n+owner+controls: floor+devices with what Kestrum's window needs (the VCL's application\n"
                 "window and the seven controls); +comctl32+controls: with what Wavolet's needs (the common\n"
-                "controls and the seven controls).\n");
+                "controls and the seven controls). +/-: how far the median can be off by chance (twice its\n"
+                "standard error, from the interquartile range of the starts).\n");
     std::printf("\nTarget: Kestrum and Wavolet / floor+devices <= %.2f: %s\n\n", kStartupTarget,
                 pass ? "met" : "MISSED");
     return pass;
@@ -176,22 +239,34 @@ void RunWindowLoad(const Options& o)
     CreateDirectoryW(o.work.c_str(), nullptr);
     std::printf("Load through the window: median of %d, a fresh process each; player = ms from the release\n"
                 "of the file dialog's OK until the player answers with the file shown, floor = ms of the\n"
-                "DirectSound work alone (device, secondary buffer, one read into it)\n\n",
+                "DirectSound work alone (device, secondary buffer, one read into it); ratio = median of\n"
+                "each round's player / floor, +/- how far it can be off by chance\n\n",
                 o.windowRounds);
-    std::printf("%12s %-10s %10s %10s %8s\n", "n (bytes)", "program", "player ms", "floor ms", "ratio");
+    // Every player of every build in each round, so that the builds are
+    // compared on the same stretch of the machine's load.
+    std::vector<LoadedPlayer> players;
+    std::vector<std::wstring> names;
+    for (const Variant& v : o.variants) {
+        players.push_back({driver::Program::Kestrum, v.kestrum});
+        players.push_back({driver::Program::Wavolet, v.wavolet});
+        names.insert(names.end(), {RowName(L"Kestrum", v), RowName(L"Wavolet", v)});
+    }
+    const int width = ColumnWidth(names, "program");
+    std::printf("%12s %-*s %10s %10s %8s %6s\n", "n (bytes)", width, "program", "player ms", "floor ms", "ratio",
+                "+/-");
     for (std::uint32_t n : {16 * kMiB, kLargest}) {
         const std::wstring path = o.work + L"\\bench-" + std::to_wstring(n) + L".wav";
         if (!WriteCanonicalWav(path, n)) {
             std::printf("%12u  could not write the file\n", n);
             return;
         }
-        for (const auto& [program, exe] : {std::pair{driver::Program::Kestrum, &o.kestrum},
-                                           std::pair{driver::Program::Wavolet, &o.wavolet}}) {
-            const WindowLoadFigures f = MeasureWindowLoad(program, *exe, o.loadFloor, path, o.windowRounds);
-            std::printf("%12u %-10s %10.1f %10.1f %8.3f%s\n", n, driver::NameOf(program), f.playerMs, f.floorMs,
-                        f.ratio, f.measured ? "" : "  FAILED");
-            std::fflush(stdout);
+        const std::vector<WindowLoadFigures> figures = MeasureWindowLoad(players, o.loadFloor, path, o.windowRounds);
+        for (size_t i = 0; i < players.size(); ++i) {
+            const WindowLoadFigures& f = figures[i];
+            std::printf("%12u %-*ls %10.1f %10.1f %8.3f %6.3f%s\n", n, width, names[i].c_str(), f.playerMs,
+                        f.floorMs, f.ratio, f.ratioNoise, f.measured ? "" : "  FAILED");
         }
+        std::fflush(stdout);
         DeleteFileW(path.c_str());
     }
     std::printf("\n");
@@ -204,8 +279,8 @@ int wmain(int argc, wchar_t** argv)
     Options o;
     if (!Parse(argc, argv, o)) {
         std::printf("usage: bench [--work FOLDER] [--rounds N] [--startup-rounds N] [--window-rounds N] "
-                    "[--kestrum EXE] [--wavolet EXE] [--floor EXE] [--load-floor EXE] [--no-load] [--no-startup] "
-                    "[--no-window-load]\n");
+                    "[--kestrum EXE] [--wavolet EXE] [--variant LABEL KESTRUM WAVOLET]... [--floor EXE] "
+                    "[--load-floor EXE] [--no-load] [--no-startup] [--no-window-load]\n");
         return 2;
     }
     bool pass = RunSizes(o);

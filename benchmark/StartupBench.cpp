@@ -89,8 +89,11 @@ std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& pr
     std::vector<StartupFigures> figures(programs.size());
     for (StartupFigures& f : figures)
         f.measured = true;
+    // Each round begins one program further on, so that no program always
+    // follows the same one or keeps the same place in the round.
     for (int round = 0; round < rounds; ++round) {
-        for (size_t i = 0; i < programs.size(); ++i) {
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t i = (k + static_cast<size_t>(round)) % programs.size();
             const double ms = StartOnce(programs[i]);
             if (ms < 0)
                 figures[i].measured = false;
@@ -98,7 +101,9 @@ std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& pr
                 times[i].push_back(ms);
         }
     }
-    for (size_t i = 0; i < programs.size(); ++i)
+    for (size_t i = 0; i < programs.size(); ++i) {
         figures[i].medianMs = Median(times[i]);
+        figures[i].noiseMs = MedianNoise(times[i]);
+    }
     return figures;
 }

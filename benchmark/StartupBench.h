@@ -17,9 +17,11 @@ struct StartedProgram {
 struct StartupFigures {
     bool measured = false;  // every start showed its window in time
     double medianMs = 0;
+    double noiseMs = 0;  // how far the median can be off by chance (MedianNoise)
 };
 
 // One unmeasured start of each program, then `rounds` rounds that start
-// each program once, in the order given. Every started program is closed
+// each program once, in the order given, each round beginning one program
+// further on than the one before. Every started program is closed
 // again (WM_CLOSE, then terminated if it does not end).
 std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& programs, int rounds);

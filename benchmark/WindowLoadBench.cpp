@@ -60,30 +60,43 @@ double PlayerOnce(driver::Program program, const std::wstring& exe, const std::w
 
 }  // namespace
 
-WindowLoadFigures MeasureWindowLoad(driver::Program program, const std::wstring& playerExe,
-                                    const std::wstring& floorExe, const std::wstring& wavPath, int rounds)
+std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>& players,
+                                                 const std::wstring& floorExe, const std::wstring& wavPath,
+                                                 int rounds)
 {
     FloorOnce(floorExe, wavPath);
-    PlayerOnce(program, playerExe, wavPath);
+    for (const LoadedPlayer& p : players)
+        PlayerOnce(p.program, p.exe, wavPath);
 
-    WindowLoadFigures f;
-    f.measured = true;
-    std::vector<double> player, floor, ratio;
+    struct Times {
+        std::vector<double> player, floor, ratio;
+    };
+    std::vector<Times> times(players.size());
+    std::vector<WindowLoadFigures> figures(players.size());
+    for (WindowLoadFigures& f : figures)
+        f.measured = true;
+    // Each round begins one player further on, as the start-up does.
     for (int i = 0; i < rounds; ++i) {
-        const bool floorFirst = i % 2 == 1;
-        const double floorBefore = floorFirst ? FloorOnce(floorExe, wavPath) : 0;
-        const double playerMs = PlayerOnce(program, playerExe, wavPath);
-        const double floorMs = floorFirst ? floorBefore : FloorOnce(floorExe, wavPath);
-        if (playerMs < 0 || floorMs < 0) {
-            f.measured = false;
-            continue;
+        for (size_t k = 0; k < players.size(); ++k) {
+            const size_t p = (k + static_cast<size_t>(i)) % players.size();
+            const bool floorFirst = (i + p) % 2 == 1;
+            const double floorBefore = floorFirst ? FloorOnce(floorExe, wavPath) : 0;
+            const double playerMs = PlayerOnce(players[p].program, players[p].exe, wavPath);
+            const double floorMs = floorFirst ? floorBefore : FloorOnce(floorExe, wavPath);
+            if (playerMs < 0 || floorMs < 0) {
+                figures[p].measured = false;
+                continue;
+            }
+            times[p].player.push_back(playerMs);
+            times[p].floor.push_back(floorMs);
+            times[p].ratio.push_back(playerMs / floorMs);
         }
-        player.push_back(playerMs);
-        floor.push_back(floorMs);
-        ratio.push_back(playerMs / floorMs);
     }
-    f.playerMs = Median(player);
-    f.floorMs = Median(floor);
-    f.ratio = Median(ratio);
-    return f;
+    for (size_t p = 0; p < players.size(); ++p) {
+        figures[p].playerMs = Median(times[p].player);
+        figures[p].floorMs = Median(times[p].floor);
+        figures[p].ratio = Median(times[p].ratio);
+        figures[p].ratioNoise = MedianNoise(times[p].ratio);
+    }
+    return figures;
 }

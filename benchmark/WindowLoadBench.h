@@ -13,9 +13,21 @@ struct WindowLoadFigures {
     double playerMs = 0;    // median
     double floorMs = 0;     // median
     double ratio = 0;       // median of each round's player time / floor time
+    double ratioNoise = 0;  // how far that median can be off by chance (MedianNoise)
 };
 
-// One unmeasured round of each side, then `rounds` rounds, every other one
-// starting with the floor.
-WindowLoadFigures MeasureWindowLoad(driver::Program program, const std::wstring& playerExe,
-                                    const std::wstring& floorExe, const std::wstring& wavPath, int rounds);
+#include <vector>
+
+struct LoadedPlayer {
+    driver::Program program;
+    std::wstring exe;
+};
+
+// One unmeasured round of the floor and of each player, then `rounds`
+// rounds, each of which loads through every player once, in the order given
+// but beginning one player further on than the round before, each with a
+// floor of its own, half of them starting with the floor (in turn from round
+// to round). The figures are in the players' order.
+std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>& players,
+                                                 const std::wstring& floorExe, const std::wstring& wavPath,
+                                                 int rounds);
