@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the release zip of the current commit twice, from two fresh clones
-# in folders of different names and depths, one after the other, the second
-# with another time zone and a umask that keeps every file private, and
+# dwa-wydania.sh SOURCE WORK [JOBS]: builds the release zip of the current
+# commit twice (each build JOBS wide), from two fresh clones in folders of
+# different names and depths, one after the other, the second with another
+# time zone and a umask that keeps every file private, and
 # expects the two zips to be the same bytes. Then checks what the zip holds:
 # SHA256SUMS that matches its files, no folder of either build inside any
 # file, and the SHA-256 the build printed.
 set -euo pipefail
 source=$1
 work=$2
+jobs=${3:-$(nproc)}
 rm -rf "$work" && mkdir -p "$work"
 
 build() {  # folder, log
     git clone -q "$source" "$1"
-    (cd "$1" && cmake --preset win32 -DBUILD_TESTING=OFF && cmake --build --preset win32 -j"$(nproc)" &&
+    (cd "$1" && cmake --preset win32 -DBUILD_TESTING=OFF && cmake --build --preset win32 -j"$jobs" &&
         cpack --preset win32) >"$2" 2>&1 || { tail -n 30 "$2" >&2; echo "the build in $1 failed" >&2; exit 1; }
 }
 first=$work/a/Kestrum
