@@ -32,6 +32,8 @@ public:
     driver::Outcome Load(const std::wstring& path);
     // A click on the transport button; returns once the program has handled it.
     driver::Outcome Click(Press press);
+    // Zamknij, and the program ended by itself (exit code 0).
+    driver::Outcome Close() { return player_.Close(); }
 
 private:
     driver::Player player_;
