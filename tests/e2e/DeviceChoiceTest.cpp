@@ -7,6 +7,7 @@
 #include "Input.h"
 #include "Player.h"
 #include "Text.h"
+#include "Wait.h"
 #include "Windows.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,10 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
     }
     bool dropped = true;
     if (way != Way::ClickOnWczytaj) {
-        ASSERT_TRUE(driver::Dropped(player_.DeviceList(), dropped));
+        // The list closes once the player's thread has taken the key or the
+        // click from its input, which the message of Sync does not wait for:
+        // a slow player (the checked build, a busy machine) closes it later.
+        driver::WaitUntil([&] { return driver::Dropped(player_.DeviceList(), dropped) && !dropped; }, 3000);
         ASSERT_FALSE(dropped) << "the list should be closed";
     }
 
