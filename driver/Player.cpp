@@ -22,6 +22,22 @@ constexpr DWORD kDialogGoesMs = 10000;
 constexpr DWORD kLoadMs = 15000;
 constexpr int kPickAttempts = 3;
 
+// "exit code 0xC000001D (an illegal instruction)": a crash's code is an
+// NTSTATUS, read in hexadecimal.
+std::string ExitCodeText(DWORD code)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "exit code 0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        text += digits[(code >> shift) & 0xF];
+    switch (code) {
+    case STATUS_ILLEGAL_INSTRUCTION: return text + " (an illegal instruction)";
+    case STATUS_ACCESS_VIOLATION: return text + " (an access violation)";
+    case STATUS_STACK_BUFFER_OVERRUN: return text + " (a stack buffer overrun)";
+    default: return text;
+    }
+}
+
 std::optional<std::wstring> Variable(const std::wstring& name)
 {
     const DWORD size = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
@@ -77,7 +93,7 @@ Outcome Player::Start(const std::wstring& workDir)
     if (!window_)
         return Outcome::Failed(std::string(NameOf(program_)) + " showed no visible " + Utf8(windowClass) +
                                " window captioned 'Wavolet' within " + std::to_string(kStartMs) + " ms" +
-                               (process_.Running() ? "" : " (exit code " + std::to_string(process_.ExitCode()) + ")"));
+                               (process_.Running() ? "" : " (" + ExitCodeText(process_.ExitCode()) + ")"));
     if (!WaitUntil([&] { return Sync(window_, 500); }, options_.firstAnswerMs, 100))
         return Outcome::Failed(std::string(NameOf(program_)) + "'s main window does not answer within " +
                                std::to_string(options_.firstAnswerMs) + " ms");
@@ -107,19 +123,25 @@ Outcome Player::ChooseDevice(int index)
     // closes on the click with its old item still chosen, as if the click
     // had landed beside it; a user picks again, and so does this. What counts
     // is the item the list then shows, so no fault of the program is hidden.
-    int selected = -1;
-    for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
-        if (attempt > 0)
-            ++repeatedPicks_;
-        if (Outcome picked = PickItem(controls_.deviceList, index, options_.pollMs); !picked)
-            return picked;
-        if (Outcome read = ReadSelection(controls_.deviceList, selected); !read)
-            return read;
-        if (selected == index)
-            return Sync(window_) ? Outcome::Ok() : Outcome::Failed("no answer after the pick");
-    }
-    return Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
-                           " the list shows item " + std::to_string(selected));
+    const auto pick = [&] {
+        int selected = -1;
+        for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
+            if (attempt > 0)
+                ++repeatedPicks_;
+            if (Outcome picked = PickItem(controls_.deviceList, index, options_.pollMs); !picked)
+                return picked;
+            if (Outcome read = ReadSelection(controls_.deviceList, selected); !read)
+                return read;
+            if (selected == index)
+                return Sync(window_) ? Outcome::Ok() : Outcome::Failed("no answer after the pick");
+        }
+        return Outcome::Failed("after " + std::to_string(kPickAttempts) + " picks of item " + std::to_string(index) +
+                               " the list shows item " + std::to_string(selected));
+    };
+    Outcome chosen = pick();
+    if (!chosen && !process_.Running())
+        return Outcome::Failed(chosen.Why() + " (the process has ended, " + ExitCodeText(process_.ExitCode()) + ")");
+    return chosen;
 }
 
 bool Player::Answers() const
@@ -134,7 +156,7 @@ Outcome Player::Press(Control control)
     // Zamknij may take the window away while it is being asked.
     if (control != Control::Close && !Answers())
         return Outcome::Failed(std::string("no answer after '") + NameOf(control) + "'" +
-                               (process_.Running() ? "" : " (the process has ended)"));
+                               (process_.Running() ? "" : " (the process has ended, " + ExitCodeText(process_.ExitCode()) + ")"));
     return Outcome::Ok();
 }
 
@@ -148,7 +170,7 @@ Outcome Player::OpenFileDialog(FileDialog& dialog)
 Outcome Player::Handled() const
 {
     if (!process_.Running())
-        return Outcome::Failed("the program ended (exit code " + std::to_string(process_.ExitCode()) + ")");
+        return Outcome::Failed("the program ended (" + ExitCodeText(process_.ExitCode()) + ")");
     if (!Sync(window_, kLoadMs))
         return Outcome::Failed("no answer within " + std::to_string(kLoadMs) + " ms of choosing the file");
     return Outcome::Ok();
@@ -254,8 +276,26 @@ Outcome Player::Close(DWORD timeoutMs)
 {
     if (Outcome pressed = Press(Control::Close); !pressed)
         return pressed;
+    if (Outcome exited = Exits(timeoutMs); !exited)
+        return Outcome::Failed(exited.Why() + " after 'Zamknij'");
+    return Outcome::Ok();
+}
+
+Outcome Player::Exits(DWORD timeoutMs) const
+{
     if (!process_.WaitForExit(timeoutMs))
-        return Outcome::Failed("still running " + std::to_string(timeoutMs) + " ms after 'Zamknij'");
+        return Outcome::Failed("still running " + std::to_string(timeoutMs) + " ms");
+    if (const DWORD code = process_.ExitCode(); code != 0)
+        return Outcome::Failed("ended with " + ExitCodeText(code));
+    return Outcome::Ok();
+}
+
+Outcome Player::NotCrashed() const
+{
+    if (!process_.Handle() || process_.Running())
+        return Outcome::Ok();
+    if (const DWORD code = process_.ExitCode(); code != 0)
+        return Outcome::Failed(std::string(NameOf(program_)) + " ended with " + ExitCodeText(code));
     return Outcome::Ok();
 }
 

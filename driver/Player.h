@@ -87,8 +87,15 @@ public:
     bool Answers() const;
     // Zamknij, and the process gone within the time.
     Outcome Close(DWORD timeoutMs = 10000);
-    // True when the process ended within the time.
-    bool Exits(DWORD timeoutMs) const { return process_.WaitForExit(timeoutMs); }
+    // The process ended within the time, as the program ends by itself: its
+    // entry returned 0. A crash ends it with the exception's code instead
+    // (an illegal instruction, which is also how the checked build stops at
+    // undefined behaviour, or an access violation).
+    Outcome Exits(DWORD timeoutMs) const;
+    // Still running, or ended as Exits expects; a program never started
+    // passes too. The suites check it when a test ends, so that a crash after
+    // the test's last step is seen as well.
+    Outcome NotCrashed() const;
 
 private:
     // Wczytaj and the path in the dialog's file-name field; a dialog that

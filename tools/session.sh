@@ -4,10 +4,13 @@
 # null sinks, a virtual X display. session_stop ends what session_start began.
 
 session_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-session_build_dir=$session_root/build
-# Each command keeps its own session folder (prefix, sound, display), so that
-# two commands can run side by side.
-session_run=$session_build_dir/${SESSION_NAME:-session}
+# The CMake preset a command builds and the folder it builds into: win32 in
+# build/, unless the command names another (./test --checked).
+session_preset=${SESSION_PRESET:-win32}
+session_build_dir=$session_root/${SESSION_BUILD:-build}
+# Each command keeps its own session folder (prefix, sound, display) under
+# build/, whichever preset it builds, so that two commands can run side by side.
+session_run=$session_root/build/${SESSION_NAME:-session}
 session_pids=()
 
 # What the build and a headless session need on Debian 12.
@@ -36,7 +39,8 @@ session_install() {
 }
 
 session_build() {
-    (cd "$session_root" && cmake --preset win32 >/dev/null && cmake --build --preset win32 -j"$(nproc)" "$@")
+    (cd "$session_root" && cmake --preset "$session_preset" >/dev/null &&
+        cmake --build --preset "$session_preset" -j"$(nproc)" "$@")
 }
 
 session_stop() {

@@ -74,6 +74,8 @@ template <class Entry>
 class PlayerOnBothSinks : public ::testing::TestWithParam<std::tuple<driver::Program, Entry>> {
 protected:
     const Entry& TheEntry() const { return std::get<1>(this->GetParam()); }
+    // A crash after the test's last step fails it too.
+    void TearDown() override { EXPECT_TRUE(test::Did(player_.NotCrashed())); }
 
     BothSinks sinks_;
     Player player_{std::get<0>(this->GetParam())};

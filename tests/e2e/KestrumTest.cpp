@@ -15,6 +15,7 @@ namespace {
 class KestrumTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))); }
+    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
     Player player_{Program::Kestrum};
 };
 
@@ -32,7 +33,7 @@ TEST_F(KestrumTest, TheCloseBoxEndsTheProgram)
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     ASSERT_TRUE(Did(player_.ClickCloseBox()));
-    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after a click on the close box";
+    EXPECT_TRUE(Did(player_.Exits(10000))) << "after a click on the close box";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_P(NoDeviceTest, SaysSoAndAnswersALoadWithTheRefusal)
     ASSERT_TRUE(Did(player.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status), "Inicjacja nie powiodła się!") << "the transport has no sound to drive";
     ASSERT_TRUE(Did(player.Press(Control::Close)));
-    EXPECT_TRUE(player.Exits(10000));
+    EXPECT_TRUE(Did(player.Exits(10000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, NoDeviceTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);

@@ -22,6 +22,8 @@ const std::wstring kRefused = L"Inicjacja nie powiodła się!";
 class PlayerTest : public ::testing::TestWithParam<Program> {
 protected:
     void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))) << NameOf(GetParam()) << " did not start"; }
+    // A crash after the test's last step fails it too.
+    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
 
     std::wstring Status()
     {
@@ -303,7 +305,7 @@ TEST_P(PlayerTest, ZamknijEndsTheProgramWhilePlaying)
     ASSERT_NO_FATAL_FAILURE(LoadOn(Sink::Glosniki, TestFiles().pattern));
     Press(Control::Play, kPlayMs);
     ASSERT_TRUE(Did(player_.Press(Control::Close)));
-    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after 'Zamknij'";
+    EXPECT_TRUE(Did(player_.Exits(10000))) << "after 'Zamknij'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PlayerTest, ::testing::Values(Program::Kestrum, Program::Wavolet), ProgramName);

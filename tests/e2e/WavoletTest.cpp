@@ -19,6 +19,7 @@ const wchar_t kRegistryKey[] = L"Software\\Local AppWizard-Generated Application
 class WavoletTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Did(player_.Start(test::WorkDir()))); }
+    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
     Player player_{Program::Wavolet};
 };
 
@@ -33,14 +34,14 @@ TEST_F(WavoletTest, TheFileDialogIsTheNewerOne)
 TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnZamknij)
 {
     ASSERT_TRUE(Did(player_.PressKey(VK_RETURN)));
-    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Enter";
+    EXPECT_TRUE(Did(player_.Exits(10000))) << "after Enter";
 }
 
 TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnTheStatusLine)
 {
     ASSERT_TRUE(Did(player_.FocusStatus()));
     ASSERT_TRUE(Did(player_.PressKey(VK_RETURN)));
-    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Enter";
+    EXPECT_TRUE(Did(player_.Exits(10000))) << "after Enter";
 }
 
 TEST_F(WavoletTest, EscEndsTheDialog)
@@ -48,7 +49,7 @@ TEST_F(WavoletTest, EscEndsTheDialog)
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     ASSERT_TRUE(Did(player_.PressKey(VK_ESCAPE)));
-    EXPECT_TRUE(player_.Exits(10000)) << "the process is still running 10 s after Esc";
+    EXPECT_TRUE(Did(player_.Exits(10000))) << "after Esc";
 }
 
 TEST(WavoletRegistryTest, NothingIsWrittenUnderItsRegistryKey)
@@ -62,7 +63,7 @@ TEST(WavoletRegistryTest, NothingIsWrittenUnderItsRegistryKey)
         for (Control control : {Control::Play, Control::Pause, Control::Stop})
             ASSERT_TRUE(Did(player.Press(control)));
         ASSERT_TRUE(Did(player.Press(Control::Close)));
-        ASSERT_TRUE(player.Exits(10000));
+        ASSERT_TRUE(Did(player.Exits(10000)));
     }
     HKEY key = nullptr;
     const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kRegistryKey, 0, KEY_READ, &key);

@@ -163,6 +163,7 @@ protected:
     // player lists the sink once more.
     void TearDown() override
     {
+        EXPECT_TRUE(Did(window_.NotCrashed()));
         std::string why;
         EXPECT_TRUE(RestoreSink(kLost, why)) << why;
         const std::vector<std::string> listed = ListOfANewPlayer(program_);

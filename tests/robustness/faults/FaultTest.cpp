@@ -46,6 +46,8 @@ protected:
         ASSERT_TRUE(OverrideInEffect());
         DeleteFileW(log_.c_str());
     }
+    // A failed call must not crash the player, not even after the last step.
+    void TearDown() override { EXPECT_TRUE(Did(window_.NotCrashed())); }
 
     // Runs one step on the player and on the model, then compares.
     void Run(Step step, size_t index)

@@ -141,6 +141,8 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     EXPECT_LE(last.handles - static_cast<DWORD>(wineDialogKeys), settled.handles + kHandleSlack)
         << "handles grew between load " << kSettledLoad << " and load " << loads << ": "
         << Growth(settledKinds, lastKinds);
+    // What the long run has built up is taken down as at any other close.
+    EXPECT_TRUE(Did(player.Close())) << "Zamknij after the loads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LoadSoak, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);

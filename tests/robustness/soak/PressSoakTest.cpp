@@ -92,6 +92,8 @@ TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
     std::printf("%s: %d presses in %.1f s (%.2f ms each, %d listened to)\n", NameOf(program), presses, seconds,
                 presses ? 1000 * seconds / presses : 0.0, listens);
     std::fflush(stdout);
+    // What the long run has built up is taken down as at any other close.
+    EXPECT_TRUE(Did(player.Close())) << "Zamknij after the presses";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PressSoak, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
