@@ -3,10 +3,6 @@
 #include "Text.h"
 #include "WavFile.h"
 
-#include <windows.h>
-#include <dsound.h>
-
-#include <iostream>
 
 namespace e2e {
 
@@ -37,25 +33,12 @@ Files WriteFiles()
     return files;
 }
 
-BOOL CALLBACK AddDescription(LPGUID, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<std::wstring>*>(context)->push_back(description);
-    return TRUE;
-}
-
 }  // namespace
 
 const Files& TestFiles()
 {
     static const Files files = WriteFiles();
     return files;
-}
-
-std::vector<std::wstring> DirectSoundDescriptions()
-{
-    std::vector<std::wstring> descriptions;
-    DirectSoundEnumerateW(AddDescription, &descriptions);
-    return descriptions;
 }
 
 Sink OtherThan(Sink sink)

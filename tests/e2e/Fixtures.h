@@ -2,6 +2,7 @@
 // What every end-to-end test needs: the files to load, the devices as
 // DirectSound reports them, and recordings of both sinks.
 
+#include "DeviceList.h"
 #include "DriverChecks.h"
 #include "Outcome.h"
 #include "Player.h"
@@ -51,7 +52,7 @@ struct Files {
 // Written once into the scratch folder.
 const Files& TestFiles();
 
-std::vector<std::wstring> DirectSoundDescriptions();
+using test::DirectSoundDescriptions;
 
 // Both sinks recorded over the same stretch of time.
 class BothSinks {

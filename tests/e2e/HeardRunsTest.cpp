@@ -7,79 +7,80 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 namespace e2e {
 
 namespace {
 
-void AddFrames(std::vector<std::int16_t>& samples, std::uint32_t first, std::uint32_t last)
+// Silent frames, then frames first..last of the pattern.
+struct Heard {
+    std::size_t silence;
+    std::uint32_t first, last;
+};
+
+std::vector<std::int16_t> Samples(const std::vector<Heard>& heard)
 {
-    for (std::uint32_t f = first; f <= last; ++f) {
-        samples.push_back(test::PatternLeft(f));
-        samples.push_back(test::PatternRight(f));
+    std::vector<std::int16_t> samples;
+    for (const Heard& h : heard) {
+        samples.insert(samples.end(), h.silence * 2, 0);
+        for (std::uint32_t f = h.first; f <= h.last; ++f) {
+            samples.push_back(test::PatternLeft(f));
+            samples.push_back(test::PatternRight(f));
+        }
     }
+    samples.insert(samples.end(), 500 * 2, 0);
+    return samples;
 }
 
-void AddSilence(std::vector<std::int16_t>& samples, std::size_t frames)
+struct BridgeCase {
+    const char* name;
+    std::vector<Heard> heard;
+    std::size_t bridge;
+    const char* runs;
+};
+
+void PrintTo(const BridgeCase& c, std::ostream* out)
 {
-    samples.insert(samples.end(), frames * 2, 0);
+    *out << c.name;
 }
 
-TEST(HeardRunsTest, AShortSilenceBetweenConsecutiveFramesIsBridged)
+const std::size_t kBelowPause = test::BridgeBelowPause(kQuietMs);
+
+const BridgeCase kBridgeCases[] = {
+    {"AShortSilenceBetweenConsecutiveFramesIsBridged", {{500, 0, 9999}, {300, 10000, 19999}}, kBelowPause,
+     "[0..19999 err 0] "},
+    {"WithoutABridgeTheSameSilenceSplits", {{500, 0, 9999}, {300, 10000, 19999}}, 0,
+     "[0..9999 err 0] [10000..19999 err 0] "},
+    // A pause held for kQuietMs may be heard a little shorter, as the
+    // output's latency differs at its two ends; half of it is still a pause.
+    {"APauseKeepsTheStretchesApart", {{0, 0, 9999}, {kBelowPause, 10000, 19999}}, kBelowPause,
+     "[0..9999 err 0] [10000..19999 err 0] "},
+    // Seen on a busy machine: the last 40 ms of a play heard after a silence
+    // longer than any pause; a resumed play lasts far longer than that.
+    {"APlaysLastFramesHeardLateAreBridged", {{0, 0, 15875}, {44100, 15876, 17639}}, kBelowPause,
+     "[0..17639 err 0] "},
+    // Seen on a busy machine: 392 ms without a sample, then the rest of the
+    // play. Where every play starts at frame 0, that is bridged however long.
+    {"WhereEveryPlayStartsAtZeroALongSilenceIsBridgedToo", {{0, 465, 14993}, {17290, 14994, 15875}, {9000, 0, 9999}},
+     test::kBridgeAll, "[465..15875 err 0] [0..9999 err 0] "},
+};
+
+class BridgeTest : public ::testing::TestWithParam<BridgeCase> {};
+
+TEST_P(BridgeTest, StretchesAsHeard)
 {
-    std::vector<std::int16_t> samples;
-    AddSilence(samples, 500);
-    AddFrames(samples, 0, 9999);
-    AddSilence(samples, 300);
-    AddFrames(samples, 10000, 19999);
-    AddSilence(samples, 500);
-    EXPECT_EQ(test::Describe(test::HeardRuns(samples, test::BridgeBelowPause(kQuietMs))), "[0..19999 err 0] ");
-    EXPECT_EQ(test::PatternRuns(samples).size(), 2u) << "without bridging the silence splits the stretch";
+    const BridgeCase& c = GetParam();
+    EXPECT_EQ(test::Describe(test::HeardRuns(Samples(c.heard), c.bridge)), c.runs);
 }
 
-// A pause held for kQuietMs may be heard a little shorter, as the output's
-// latency differs at its two ends; half of it is still a pause.
-TEST(HeardRunsTest, APauseKeepsTheStretchesApart)
-{
-    std::vector<std::int16_t> samples;
-    AddFrames(samples, 0, 9999);
-    AddSilence(samples, 44100 * kQuietMs / 2000);
-    AddFrames(samples, 10000, 19999);
-    EXPECT_EQ(test::Describe(test::HeardRuns(samples, test::BridgeBelowPause(kQuietMs))),
-              "[0..9999 err 0] [10000..19999 err 0] ");
-}
-
-// Seen on a busy machine: the last 40 ms of a play heard after a silence
-// longer than any pause; a resumed play lasts far longer than that.
-TEST(HeardRunsTest, APlaysLastFramesHeardLateAreBridged)
-{
-    std::vector<std::int16_t> samples;
-    AddFrames(samples, 0, 15875);
-    AddSilence(samples, 44100);
-    AddFrames(samples, 15876, 17639);
-    AddSilence(samples, 500);
-    EXPECT_EQ(test::Describe(test::HeardRuns(samples, test::BridgeBelowPause(kQuietMs))), "[0..17639 err 0] ");
-}
-
-// Seen on a busy machine: 392 ms without a sample, then the rest of the
-// play. Where every play starts at frame 0, that is bridged however long.
-TEST(HeardRunsTest, WhereEveryPlayStartsAtZeroALongSilenceIsBridgedToo)
-{
-    std::vector<std::int16_t> samples;
-    AddFrames(samples, 465, 14993);
-    AddSilence(samples, 17290);
-    AddFrames(samples, 14994, 15875);
-    AddSilence(samples, 9000);
-    AddFrames(samples, 0, 9999);
-    EXPECT_EQ(test::Describe(test::HeardRuns(samples, test::kBridgeAll)), "[465..15875 err 0] [0..9999 err 0] ");
-}
+INSTANTIATE_TEST_SUITE_P(Silences, BridgeTest, ::testing::ValuesIn(kBridgeCases),
+                         [](const ::testing::TestParamInfo<BridgeCase>& info) { return info.param.name; });
 
 TEST(HeardRunsTest, AJumpOrAChangedSampleIsNeverBridged)
 {
-    std::vector<std::int16_t> samples;
-    AddFrames(samples, 0, 9999);
-    AddSilence(samples, 10);
-    AddFrames(samples, 10144, 19999);
-    AddFrames(samples, 0, 99);
+    std::vector<std::int16_t> samples = Samples({{0, 0, 9999}, {10, 10144, 19999}, {0, 0, 99}});
     samples[7] += 5;
     EXPECT_EQ(test::Describe(test::HeardRuns(samples, test::kBridgeAll)), test::Describe(test::PatternRuns(samples)));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // What the suites that drive the players share with gtest: a player's name
-// for a test run once for each player, and a step of the driver as a check
-// that says why it failed.
+// for a test run once for each player, a step of the driver as a check
+// that says why it failed, and what the status line shows.
 
 #include "Outcome.h"
+#include "Player.h"
 #include "Players.h"
+#include "Text.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,18 @@ inline ::testing::AssertionResult Did(const driver::Outcome& outcome)
     if (outcome)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << outcome.Why();
+}
+
+// The player's status line shows this text.
+inline ::testing::AssertionResult StatusIs(const driver::Player& player, const std::wstring& expected)
+{
+    std::wstring shown;
+    if (driver::Outcome read = player.ReadStatus(shown); !read)
+        return ::testing::AssertionFailure() << read.Why();
+    if (shown == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the status line shows '" << driver::Utf8(shown) << "', expected '"
+                                         << driver::Utf8(expected) << "'";
 }
 
 }  // namespace test

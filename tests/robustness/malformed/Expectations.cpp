@@ -19,17 +19,6 @@ constexpr std::uint32_t kLeastFrames = 44100 / 20;
 
 const wchar_t* const kRefused = L"Inicjacja nie powiodła się!";
 
-::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected)
-{
-    std::wstring text;
-    if (driver::Outcome read = player.ReadStatus(text); !read)
-        return ::testing::AssertionFailure() << read.Why();
-    if (text == expected)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the status line shows '" << driver::Utf8(text) << "', expected '"
-                                         << driver::Utf8(expected) << "'";
-}
-
 void PlayBriefly(Player& player, Program program)
 {
     const bool wavolet = program == Program::Wavolet;

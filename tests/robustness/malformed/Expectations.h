@@ -22,7 +22,7 @@ using driver::Program;
 extern const wchar_t* const kRefused;
 
 using test::Did;
-::testing::AssertionResult StatusIs(const Player& player, const std::wstring& expected);
+using test::StatusIs;
 
 // Play for a moment, then stop; Wavolet's status line must follow.
 void PlayBriefly(Player& player, Program program);

@@ -103,11 +103,11 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
         const std::wstring& file = folder.File(load);
         ASSERT_TRUE(Did(player.ChooseDevice(sink.position))) << when << ", choosing " << sink.name;
         ASSERT_TRUE(Did(player.Load(file))) << when;
-        ASSERT_TRUE(Shows(player, file, when));
+        ASSERT_TRUE(StatusIs(player, file)) << when;
         ASSERT_TRUE(Did(player.Press(driver::Control::Play))) << when << ", Odtwarzaj";
-        ASSERT_TRUE(Shows(player, program == Program::Wavolet ? L"Odtwarzanie" : file, when + ", Odtwarzaj"));
+        ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Odtwarzanie" : file)) << when << ", Odtwarzaj";
         ASSERT_TRUE(Did(player.Press(driver::Control::Stop))) << when << ", Zatrzymaj";
-        ASSERT_TRUE(Shows(player, program == Program::Wavolet ? L"Zatrzymane" : file, when + ", Zatrzymaj"));
+        ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Zatrzymane" : file)) << when << ", Zatrzymaj";
         if (load == kSettledLoad) {
             ASSERT_TRUE(Did(Measure(pid, settled))) << when << ", measuring";
             settledKinds = HandleKinds(pid);

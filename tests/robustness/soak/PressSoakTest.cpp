@@ -62,7 +62,7 @@ TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
     ASSERT_TRUE(Did(player.Start(folder.Path())));
     ASSERT_TRUE(Did(player.ChooseDevice(sink.position))) << "choosing " << sink.name;
     ASSERT_TRUE(Did(player.Load(file)));
-    ASSERT_TRUE(Shows(player, file, "after the load"));
+    ASSERT_TRUE(StatusIs(player, file)) << "after the load";
 
     const unsigned seed = static_cast<unsigned>(Number("SOAK_SEED", static_cast<int>(GetTickCount() & 0x7FFFFFFF)));
     std::printf("%s: %d presses, seed %u (SOAK_SEED=%u repeats them)\n", NameOf(program), presses, seed, seed);
@@ -80,7 +80,7 @@ TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
         ASSERT_TRUE(Did(player.Press(ControlOf(press)))) << when;
         const test::Rule& rule = test::RuleFor(state, press);
         state = rule.to;
-        ASSERT_TRUE(Shows(player, program == Program::Wavolet ? rule.wavolet : file, when));
+        ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? rule.wavolet : file)) << when;
         listenDue = listenDue || i % kPressesPerListen == 0;
         if (listenDue && (state != State::Ready || press == Press::Play)) {
             EXPECT_TRUE(Audible(sink, state, when));

@@ -1,32 +1,21 @@
 #include "SoakFixtures.h"
 
+#include "DeviceList.h"
 #include "Folder.h"
 #include "Recording.h"
 #include "Text.h"
 #include "WavFile.h"
 
 #include <windows.h>
-#include <dsound.h>
 
 #include <cstdlib>
 
 namespace soak {
 
-namespace {
-
-BOOL CALLBACK AddDescription(LPGUID, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<std::wstring>*>(context)->push_back(description);
-    return TRUE;
-}
-
-}  // namespace
-
 std::vector<Sink> Sinks()
 {
     std::vector<Sink> sinks{{"glosniki", L"Głośniki testowe"}, {"sluchawki", L"Słuchawki testowe"}};
-    std::vector<std::wstring> descriptions;
-    DirectSoundEnumerateW(AddDescription, &descriptions);
+    const std::vector<std::wstring> descriptions = test::DirectSoundDescriptions();
     for (Sink& sink : sinks)
         for (size_t i = 0; i < descriptions.size(); ++i)
             if (descriptions[i] == sink.described)
@@ -72,17 +61,6 @@ SoakFolder::SoakFolder(const std::wstring& name, int files) : path_(test::WorkDi
 SoakFolder::~SoakFolder()
 {
     test::RemoveFolder(path_);
-}
-
-::testing::AssertionResult Shows(const Player& player, const std::wstring& expected, const std::string& when)
-{
-    std::wstring shown;
-    if (driver::Outcome read = player.ReadStatus(shown); !read)
-        return ::testing::AssertionFailure() << when << ": " << read.Why();
-    if (shown != expected)
-        return ::testing::AssertionFailure() << when << ": the status line shows '" << driver::Utf8(shown)
-                                             << "', expected '" << driver::Utf8(expected) << "'";
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace soak

@@ -1,7 +1,7 @@
 #pragma once
 // What both soaks share: the sinks as the players list them, the player
-// driven at the quickest pace, a folder of the soak's own with the files it
-// loads, and a check of what the status line shows.
+// driven at the quickest pace, and a folder of the soak's own with the
+// files it loads.
 
 #include "DriverChecks.h"
 #include "Player.h"
@@ -21,6 +21,7 @@ using driver::Program;
 using test::Did;
 using test::Press;
 using test::State;
+using test::StatusIs;
 
 // 20 MiB of samples, two minutes of sound: no press sequence plays it out.
 constexpr std::uint32_t kFrames = 20u * 1024 * 1024 / 4;
@@ -66,7 +67,5 @@ private:
     std::vector<std::wstring> files_;
     bool ready_ = false;
 };
-
-::testing::AssertionResult Shows(const Player& player, const std::wstring& expected, const std::string& when);
 
 }  // namespace soak
