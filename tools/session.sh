@@ -13,9 +13,11 @@ session_build_dir=$session_root/${SESSION_BUILD:-build}
 session_run=$session_root/build/${SESSION_NAME:-session}
 session_pids=()
 
-# What the build and a headless session need on Debian 12.
-session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
-                  pulseaudio pulseaudio-utils clang libclang-rt-14-dev zlib1g-dev)
+# What the build and a headless session need, by names that Debian 12 and 13
+# both have: make is only recommended by cmake, and libclang-rt-dev (the
+# fuzz's sanitizer runtime) follows the release's default clang.
+session_packages=(cmake make g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
+                  pulseaudio pulseaudio-utils clang libclang-rt-dev zlib1g-dev)
 
 session_install() {
     local missing=() p
@@ -106,13 +108,20 @@ session_wine_headless() {
 
 # Sound: a private PulseAudio daemon with two null sinks whose descriptions
 # need more than ASCII; the first is the default device.
+#
+# Its resampler is the trivial one, which at equal rates hands on every
+# sample unchanged. Wine 10's pulse driver opens its streams with a variable
+# rate (so that a program may adjust the clock), and PulseAudio then puts a
+# resampler between stream and sink even when both run at 44100 Hz; its
+# default (speex) filters the samples, and a recording is no longer the
+# file's own. Wine 8 asks for a fixed rate and gets a plain copy either way.
 session_sound() {
     export XDG_RUNTIME_DIR=$session_run/xdg
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     if [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
         kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null && sleep 0.5
     fi
-    pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n --resample-method=trivial \
         --load="module-null-sink sink_name=glosniki sink_properties='device.description=\"Głośniki testowe\"'" \
         --load="module-null-sink sink_name=sluchawki sink_properties='device.description=\"Słuchawki testowe\"'" \
         --load=module-native-protocol-unix --log-target=file:"$session_run/pulseaudio.log" 2>/dev/null
