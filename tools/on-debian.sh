@@ -123,7 +123,6 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-mount -t tmpfs -o mode=1777 tmp "$root/tmp"
 env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     ${CI:+CI=$CI} ${TEST_DESKTOPS:+TEST_DESKTOPS=$TEST_DESKTOPS} ${TERM:+TERM=$TERM} \
     chroot "$root" /bin/bash -c "cd \"$src\" && exec \"\$@\"" command "$@" &
