@@ -68,7 +68,10 @@ TEST_P(PlayerTest, ListsTheDevicesAsDirectSoundEnumeratesThemWithTheFirstSelecte
     const std::vector<std::wstring> enumerated = DirectSoundDescriptions();
     ASSERT_EQ(enumerated.size(), 4u) << "the test command's sound set-up differs";
     EXPECT_EQ(driver::Utf8(enumerated[0]), "Primary Sound Driver");
-    EXPECT_EQ(driver::Utf8(enumerated[1]), "PulseAudio");
+    // Wine's own entry for its pulse driver, by the name each Wine gives it.
+    const std::string pulse = driver::Utf8(enumerated[1]);
+    EXPECT_TRUE(pulse == "PulseAudio" || pulse == "PulseAudio Output")
+        << "the second device is \"" << pulse << "\": Wine 8 calls it \"PulseAudio\", Wine 10 \"PulseAudio Output\"";
     ASSERT_GE(PositionOf(Sink::Glosniki), 2);
     ASSERT_GE(PositionOf(Sink::Sluchawki), 2);
 

@@ -107,9 +107,15 @@ State Take(const std::wstring& testFolder)
 // Wine's own bookkeeping, written whatever program runs: services.exe counts
 // the services it starts in ServiceCurrent, and Wine's display driver
 // registers the display adapters of each new desktop session under Video.
+// Wine 10 shows the control set under its own name, ControlSet001, as well
+// as under CurrentControlSet, which links to it, as Windows does.
+const wchar_t* const kControlSets[] = {
+    L"HKLM\\System\\CurrentControlSet\\",
+    L"HKLM\\System\\ControlSet001\\",
+};
 const wchar_t* const kWineOwn[] = {
-    L"HKLM\\System\\CurrentControlSet\\Control\\ServiceCurrent\\",
-    L"HKLM\\System\\CurrentControlSet\\Control\\Video\\",
+    L"Control\\ServiceCurrent\\",
+    L"Control\\Video\\",
 };
 
 // The system's file dialog may remember recent files here: the system's
@@ -118,9 +124,10 @@ const wchar_t* const kFileDialogOwn = L"\\Explorer\\ComDlg32\\";
 
 bool WineOwn(const std::wstring& name)
 {
-    for (const wchar_t* prefix : kWineOwn)
-        if (name.rfind(prefix, 0) == 0)
-            return true;
+    for (const wchar_t* set : kControlSets)
+        for (const wchar_t* key : kWineOwn)
+            if (name.rfind(std::wstring(set) + key, 0) == 0)
+                return true;
     return false;
 }
 
