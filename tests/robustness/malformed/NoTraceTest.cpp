@@ -113,28 +113,44 @@ const wchar_t* const kControlSets[] = {
     L"HKLM\\System\\CurrentControlSet\\",
     L"HKLM\\System\\ControlSet001\\",
 };
-const wchar_t* const kWineOwn[] = {
+const wchar_t* const kWineOwnInControlSet[] = {
     L"Control\\ServiceCurrent\\",
     L"Control\\Video\\",
 };
+// Wine's own settings, where Wine 10 also keeps the system parameters of a
+// new desktop session (the mouse's) under Temporary System Parameters.
+const wchar_t* const kWineSettings = L"HKCU\\Software\\Wine\\";
 
-// The system's file dialog may remember recent files here: the system's
-// doing, shown but not held against the program.
-const wchar_t* const kFileDialogOwn = L"\\Explorer\\ComDlg32\\";
+// The system's own doing, shown but not held against the program: its file
+// dialog may remember recent files here, and its audio service keeps each
+// device's properties under MMDevices, which Wine 10 writes again when the
+// first program on a new desktop session opens the devices.
+const wchar_t* const kSystemOwn[] = {
+    L"\\Explorer\\ComDlg32\\",
+    L"\\CurrentVersion\\MMDevices\\Audio\\",
+};
+
+bool SystemOwn(const std::wstring& name)
+{
+    for (const wchar_t* part : kSystemOwn)
+        if (name.find(part) != std::wstring::npos)
+            return true;
+    return false;
+}
 
 bool WineOwn(const std::wstring& name)
 {
     for (const wchar_t* set : kControlSets)
-        for (const wchar_t* key : kWineOwn)
+        for (const wchar_t* key : kWineOwnInControlSet)
             if (name.rfind(std::wstring(set) + key, 0) == 0)
                 return true;
-    return false;
+    return name.rfind(kWineSettings, 0) == 0;
 }
 
-// Every entry added, removed or changed, one a line; the file dialog's own
-// entries go to dialogLines.
+// Every entry added, removed or changed, one a line; the system's own
+// entries go to systemLines.
 std::vector<std::string> Changes(const Snapshot& before, const Snapshot& after,
-                                 std::vector<std::string>& dialogLines)
+                                 std::vector<std::string>& systemLines)
 {
     std::vector<std::string> all;
     for (const auto& [name, value] : after) {
@@ -152,7 +168,7 @@ std::vector<std::string> Changes(const Snapshot& before, const Snapshot& after,
         const std::wstring name = driver::Wide(line.substr(8, line.find(" = ") - 8));
         if (WineOwn(name))
             continue;
-        (name.find(kFileDialogOwn) != std::wstring::npos ? dialogLines : lines).push_back(line);
+        (SystemOwn(name) ? systemLines : lines).push_back(line);
     }
     return lines;
 }
@@ -188,11 +204,11 @@ TEST_P(NoTraceTest, ASessionWritesNothing)
     }
     const State after = Take(folder);
 
-    std::vector<std::string> dialog;
-    const std::vector<std::string> registry = Changes(before.registry, after.registry, dialog);
-    const std::vector<std::string> files = Changes(before.files, after.files, dialog);
-    if (!dialog.empty())
-        std::cout << NameOf(program) << ": the system's file dialog wrote:\n" << Lines(dialog);
+    std::vector<std::string> system;
+    const std::vector<std::string> registry = Changes(before.registry, after.registry, system);
+    const std::vector<std::string> files = Changes(before.files, after.files, system);
+    if (!system.empty())
+        std::cout << NameOf(program) << ": the system's file dialog and audio service wrote:\n" << Lines(system);
     HKEY wizard = nullptr;
     EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Local AppWizard-Generated Applications", 0, KEY_READ,
                             &wizard),
