@@ -51,7 +51,7 @@ session_stop() {
     session_desktops_stop
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
     [ -n "${session_wine_up:-}" ] && wineserver -k 2>/dev/null
-    [ -n "${session_pulse_up:-}" ] && [ -f "$XDG_RUNTIME_DIR/pulse/pid" ] && kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null
+    [ -n "${session_pulse_up:-}" ] && session_pulse_stop "$XDG_RUNTIME_DIR"
     for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
     session_pids=()
     return 0
@@ -118,15 +118,31 @@ session_wine_headless() {
 session_sound() {
     export XDG_RUNTIME_DIR=$session_run/xdg
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    if [ -f "$XDG_RUNTIME_DIR/pulse/pid" ]; then
-        kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null && sleep 0.5
-    fi
+    session_pulse_stop "$XDG_RUNTIME_DIR"
     pulseaudio --daemonize=yes --exit-idle-time=-1 -n --resample-method=trivial \
         --load="module-null-sink sink_name=glosniki sink_properties='device.description=\"Głośniki testowe\"'" \
         --load="module-null-sink sink_name=sluchawki sink_properties='device.description=\"Słuchawki testowe\"'" \
         --load=module-native-protocol-unix --log-target=file:"$session_run/pulseaudio.log" 2>/dev/null
     session_pulse_up=1
     pactl set-default-sink glosniki
+}
+
+# Ends the PulseAudio daemon of a session's runtime folder, the one its pid
+# file names, and waits until it has gone. A pid file that outlived its
+# daemon (one killed outright, as at the end of tools/on-debian.sh's
+# namespace, whose PIDs start again from 1 each time) may name another
+# process by now: that one is left alone and the stale file removed, or the
+# new daemon would take it for itself and refuse to start.
+session_pulse_stop() {
+    local file=$1/pulse/pid pid _
+    [ -f "$file" ] || return 0
+    pid=$(cat "$file" 2>/dev/null)
+    if [[ $pid =~ ^[0-9]+$ ]] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$(command -v pulseaudio)")" ] &&
+        grep -qzx "XDG_RUNTIME_DIR=$1" "/proc/$pid/environ" 2>/dev/null; then
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
+    rm -f "$file"
 }
 
 # A virtual display on a free number.
@@ -218,7 +234,7 @@ session_desktops_stop() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for dir in "${session_desktop_dirs[@]}"; do
         [ -d "$dir/wine-prefix" ] && WINEPREFIX=$dir/wine-prefix wineserver -k 2>/dev/null
-        [ -f "$dir/xdg/pulse/pid" ] && kill "$(cat "$dir/xdg/pulse/pid")" 2>/dev/null
+        session_pulse_stop "$dir/xdg"
     done
     # Not children of this shell (their subshell has ended): polled until gone.
     for pid in "${pids[@]}"; do
