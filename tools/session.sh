@@ -14,7 +14,7 @@ session_run=$session_root/build/${SESSION_NAME:-session}
 session_pids=()
 
 # What the build and a headless session need on Debian 12.
-session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
+session_packages=(cmake g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth x11-utils
                   pulseaudio pulseaudio-utils clang libclang-rt-14-dev zlib1g-dev)
 
 session_install() {
