@@ -91,6 +91,7 @@ TEST_P(EscTest, EndsWavoletAndDoesNothingInKestrum)
     EXPECT_EQ(player_.FocusedControl(focused), kTabOrder[(c.focus + 1) % kControls])
         << "after Esc and then Tab on " << focused;
     EXPECT_EQ(WindowsOf(player_), windows) << "the program's windows after Esc";
+    EXPECT_TRUE(IsWindowEnabled(player_.Window())) << "the form takes no input after Esc, as under a modal dialog";
     EXPECT_TRUE(test::StatusIs(player_, status)) << "after Esc";
     int selectedAfter = -1;
     ASSERT_TRUE(Did(player_.ReadDevices(items, selectedAfter)));

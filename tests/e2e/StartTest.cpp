@@ -10,6 +10,7 @@
 #include "ProgramResource.h"
 #include "ScopedWin.h"
 #include "Text.h"
+#include "Wait.h"
 #include "Windows.h"
 #include "XWindow.h"
 
@@ -233,8 +234,13 @@ TEST_P(StartTest, TheWindowsShowWhatTheProgramGivesThem)
 
     const IconWindow reference(exe, c.icon, c.iconBy);
     ASSERT_TRUE(reference.HasIcon()) << "the program carries no " << driver::Utf8(IconName(c.icon));
+    // The X server may take the other program's question before this
+    // process's requests that it has not yet read.
     std::vector<std::uint32_t> expected;
-    ASSERT_TRUE(Did(driver::ReadXCardinals(reference.Get(), "_NET_WM_ICON", expected))) << "the reference window";
+    driver::Outcome read = driver::Outcome::Failed("not read");
+    driver::WaitUntil([&] { return bool(read = driver::ReadXCardinals(reference.Get(), "_NET_WM_ICON", expected)); },
+                      5000, 100);
+    ASSERT_TRUE(Did(read)) << "the window made here with " << driver::Utf8(IconName(c.icon));
     std::vector<HWND> shown = taskbar;
     if (std::find(shown.begin(), shown.end(), player.Window()) == shown.end())
         shown.push_back(player.Window());
