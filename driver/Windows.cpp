@@ -61,7 +61,7 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM context)
     Search& s = *reinterpret_cast<Search*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == s.processId && IsWindowVisible(window) && ClassOf(window) == s.className &&
+    if (owner == s.processId && IsWindowVisible(window) && (!s.className || ClassOf(window) == s.className) &&
         (!s.caption || CaptionOf(window) == s.caption))
         s.found.push_back(window);
     return TRUE;
@@ -96,6 +96,18 @@ HWND WaitForTopLevel(DWORD processId, const wchar_t* className, const wchar_t* c
         },
         timeoutMs, 20);
     return found;
+}
+
+std::vector<HWND> TaskbarWindows(DWORD processId)
+{
+    std::vector<HWND> shown;
+    for (HWND window : TopLevelWindows(processId, nullptr)) {
+        const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+        const bool owned = GetWindow(window, GW_OWNER) != nullptr;
+        if ((exStyle & WS_EX_APPWINDOW) || (!owned && !(exStyle & WS_EX_TOOLWINDOW)))
+            shown.push_back(window);
+    }
+    return shown;
 }
 
 std::vector<HWND> Descendants(HWND parent)

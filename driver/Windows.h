@@ -23,10 +23,14 @@ bool ReadText(HWND window, std::wstring& text);
 bool Sync(HWND window, DWORD timeoutMs = kAnswerMs);
 bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer);
 
-// Visible top-level windows of the process with this class and, unless
-// null, this caption.
+// Visible top-level windows of the process with this class (any, when
+// null) and, unless null, this caption.
 std::vector<HWND> TopLevelWindows(DWORD processId, const wchar_t* className, const wchar_t* caption = nullptr);
 HWND WaitForTopLevel(DWORD processId, const wchar_t* className, const wchar_t* caption, HWND other, DWORD timeoutMs);
+// The process's windows that have a button on the taskbar, as the system
+// decides: visible top-level windows that no other window owns, but for
+// tool windows, and any that ask for a button (WS_EX_APPWINDOW).
+std::vector<HWND> TaskbarWindows(DWORD processId);
 
 // All children at any depth, in z-order.
 std::vector<HWND> Descendants(HWND parent);

@@ -16,7 +16,7 @@ session_pids=()
 # What the build and a headless session need, by names that Debian 12 and 13
 # both have: make is only recommended by cmake, and libclang-rt-dev (the
 # fuzz's sanitizer runtime) follows the release's default clang.
-session_packages=(cmake make g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth
+session_packages=(cmake make g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth x11-utils
                   pulseaudio pulseaudio-utils clang libclang-rt-dev zlib1g-dev)
 
 session_install() {

@@ -1,5 +1,5 @@
-// What only Wavolet does: its newer file dialog, Enter and Esc, and a
-// registry key it names but never writes.
+// What only Wavolet does: its newer file dialog, Enter, and a registry key
+// it names but never writes. Esc in both players is EscTest's table.
 
 #include "FileDialog.h"
 #include "Fixtures.h"
@@ -42,14 +42,6 @@ TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnTheStatusLine)
     ASSERT_TRUE(Did(player_.FocusStatus()));
     ASSERT_TRUE(Did(player_.PressKey(VK_RETURN)));
     EXPECT_TRUE(Did(player_.Exits(10000))) << "after Enter";
-}
-
-TEST_F(WavoletTest, EscEndsTheDialog)
-{
-    ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
-    ASSERT_TRUE(Did(player_.Press(Control::Play)));
-    ASSERT_TRUE(Did(player_.PressKey(VK_ESCAPE)));
-    EXPECT_TRUE(Did(player_.Exits(10000))) << "after Esc";
 }
 
 TEST(WavoletRegistryTest, NothingIsWrittenUnderItsRegistryKey)
