@@ -1,6 +1,8 @@
-# The release archive: both players, the bundled sample and a short
+# The release archive: both players, the bundled sample and the
 # Polish/English read-me in one zip, ready to unpack and run on Windows.
-#   cpack --preset win32   ->   build/Kestrum-Wavolet-<version>-win32.zip
+#   cpack --preset release ->   build-release/Kestrum-Wavolet-<version>-win32.zip
+# (after the release preset's configure and build; cpack --preset win32 makes
+# the same zip in build/).
 set(WYDANIE_WERSJA ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 
 # Notepad on older Windows reads UTF-8 only with a byte-order mark, and
