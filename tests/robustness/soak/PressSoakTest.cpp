@@ -75,8 +75,8 @@ TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
     int listens = 0, silences = 0;
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 1; i <= presses; ++i) {
-        // The stretch's last press is Odtwarzaj; the draw is made all the
-        // same, so that a seed gives the same random presses as before.
+        // The stretch's last press is Odtwarzaj; the draw is still made, so
+        // that a seed's presses in between do not depend on the stretch.
         const Press drawn = static_cast<Press>(pick(random));
         const bool listening = i % kPressesPerListen == 0;
         const Press press = listening ? Press::Play : drawn;
