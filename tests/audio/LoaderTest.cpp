@@ -1,10 +1,12 @@
 // The WAV loader against the DirectSound double: which files it takes, what
-// it leaves behind when a step fails.
+// it leaves behind when a step fails, and that it only ever reads the disk.
 
 #include "DirectSoundCalls.h"
 #include "FakeDsound.h"
+#include "FileOnDisk.h"
 #include "Fixtures.h"
 #include "MalformedTable.h"
+#include "OpenCalls.h"
 #include "ReadFileCalls.h"
 #include "RowOnDisk.h"
 #include "WczytajPlik.h"
@@ -54,7 +56,10 @@ class LoaderFileTest : public LoaderTest, public ::testing::WithParamInterface<R
 
 // Every row of the malformed-file table: a header refused before DirectSound
 // is asked for anything, a size DirectSound refuses, or a buffer holding the
-// data chunk's n bytes unchanged; the file is closed in every case.
+// data chunk's n bytes unchanged; the file is closed in every case. Whatever
+// the path holds, or if it holds nothing, the load opens it only to read
+// what exists, and leaves it as it was: no file made, none written,
+// truncated or dated anew.
 TEST_P(LoaderFileTest, TakesOnlyTheCanonicalLayout)
 {
     const Row& row = GetParam();
@@ -62,10 +67,24 @@ TEST_P(LoaderFileTest, TakesOnlyTheCanonicalLayout)
     malformed::RowOnDisk file(row, folder.Path(L""), test::PatternSamples(kFrames));
     ASSERT_TRUE(file.Ready()) << "could not put the row on disk";
     const std::vector<std::uint8_t>& bytes = file.Contents();
+    const test::OnDisk before = test::LookAt(file.Path());
 
-    const bool loaded = Load(file.Path());
+    bool loaded = false;
+    std::vector<OpenCall> opens;
+    {
+        OpenCalls watch;
+        ASSERT_TRUE(watch.Watching()) << "the test program's import of CreateFileW was not found";
+        loaded = Load(file.Path());
+        opens = watch.Made();
+    }
 
     EXPECT_EQ(loaded, row.expect == Expect::Plays);
+    EXPECT_EQ(test::Changes(before, test::LookAt(file.Path())), "") << "the load changed what is on disk";
+    EXPECT_FALSE(opens.empty()) << "the loader opened the file by no call of CreateFileW";
+    for (const OpenCall& open : opens) {
+        EXPECT_EQ(open.path, file.Path());
+        EXPECT_EQ(WhatItCouldChange(open), "") << "the load's open could change or make the file";
+    }
     if (row.kind == malformed::Kind::Bytes) {
         EXPECT_TRUE(test::NobodyHoldsOpen(file.Path())) << "the file was left open";
     }

@@ -1,7 +1,8 @@
 #pragma once
 // While one lives, every ReadFile that this program's own code makes is
-// recorded: the number of bytes it asked for. The program's import of
-// ReadFile is pointed at a recorder and back again.
+// recorded: the number of bytes it asked for.
+
+#include "ImportHook.h"
 
 #include <windows.h>
 
@@ -10,14 +11,11 @@
 class ReadFileCalls {
 public:
     ReadFileCalls();
-    ~ReadFileCalls();
-    ReadFileCalls(const ReadFileCalls&) = delete;
-    ReadFileCalls& operator=(const ReadFileCalls&) = delete;
 
     // False when the import could not be found or rewritten.
-    bool Watching() const { return slot_ != nullptr; }
+    bool Watching() const { return hook_.Hooked(); }
     const std::vector<DWORD>& Asked() const;
 
 private:
-    void** slot_ = nullptr;
+    ImportHook hook_;
 };

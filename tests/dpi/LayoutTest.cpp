@@ -1,12 +1,14 @@
 // Both players on a screen of the pixels per inch the run was given
 // (at-dpi.sh sets it in a copy of the prefix): every control where the
-// layout puts it at that density, and nothing cut off. Kestrum's form is
-// laid out at its PixelsPerInch and scaled by the screen's over that;
-// Wavolet's dialog is laid out in dialog units, which the system maps from
-// the dialog's font at the screen's density.
+// layout puts it at that density, in the font it should have there, and
+// nothing cut off. Kestrum's form is laid out at its PixelsPerInch and
+// scaled by the screen's over that, its fonts too; Wavolet's dialog is laid
+// out in dialog units, which the system maps from the dialog's font at the
+// screen's density.
 
 #include "OpisFormularza.h"
 #include "Controls.h"
+#include "KestrumHere.h"
 #include "Player.h"
 #include "Players.h"
 #include "ProgramResource.h"
@@ -49,7 +51,6 @@ struct DestroyWindowOf {
     void operator()(HWND window) const { ::DestroyWindow(window); }
 };
 using Window = std::unique_ptr<std::remove_pointer_t<HWND>, DestroyWindowOf>;
-using Font = UniqueFont;
 
 // The control's rectangle in its parent's client area.
 RECT InParent(HWND control)
@@ -148,6 +149,53 @@ const OpisObiektu* Part(const OpisObiektu& form, const std::wstring& name)
     return nullptr;
 }
 
+std::wstring Text(const OpisObiektu& object, const wchar_t* name, const std::wstring& otherwise)
+{
+    for (const Wlasciwosc& w : object.wlasciwosci)
+        if (w.nazwa == name)
+            return w.wartosc.Tekst();
+    return otherwise;
+}
+
+bool Bold(const OpisObiektu& object)
+{
+    for (const Wlasciwosc& w : object.wlasciwosci)
+        if (w.nazwa == L"Font.Style" && !w.wartosc.Zbior().empty())
+            return true;
+    return false;
+}
+
+// The form's controls, in the order of the driver's controls.
+const wchar_t* const kKestrumParts[] = {L"ComboBox1", L"Edit1",   L"Button1", L"Button2",
+                                        L"Button3",   L"Button4", L"Button5"};
+
+// Each control shows its text in the form's font, or in a font of its own
+// (Zamknij's bold one), its height scaled from the form's PixelsPerInch to
+// the screen's: read from Kestrum's form made here, where the fonts are set.
+TEST(KestrumLayoutTest, EveryFontScalesFromTheFormsPixelsPerInch)
+{
+    const OpisObiektu form = KestrumForm();
+    const int designed = Number(form, L"PixelsPerInch");
+    ASSERT_GT(designed, 0);
+    const int ppi = ExpectedPpi();
+    const KestrumHere here;
+    ASSERT_TRUE(here.Window()) << "Kestrum's form could not be made here";
+
+    for (const wchar_t* name : kKestrumParts) {
+        SCOPED_TRACE(driver::Utf8(name));
+        const OpisObiektu* part = Part(form, name);
+        ASSERT_NE(part, nullptr);
+        const HWND control = here.Control(name);
+        ASSERT_TRUE(control) << "the form made here has no such control";
+        const LOGFONTW font = FontOf(control);
+        const int laidOut = Number(*part, L"Font.Height", Number(form, L"Font.Height"));
+        EXPECT_EQ(font.lfHeight, MulDiv(laidOut, ppi, designed))
+            << "the font is " << font.lfHeight << " high, laid out " << laidOut << " at " << designed << " ppi";
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, Bold(*part)) << "weight " << font.lfWeight;
+        EXPECT_EQ(std::wstring(font.lfFaceName), Text(*part, L"Font.Name", Text(form, L"Font.Name", L"")));
+    }
+}
+
 TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
 {
     const OpisObiektu form = KestrumForm();
@@ -164,13 +212,15 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
     EXPECT_EQ(client.right, scaled(Number(form, L"ClientWidth")));
     EXPECT_EQ(client.bottom, scaled(Number(form, L"ClientHeight")));
 
-    // In the order of the driver's controls.
-    const wchar_t* const names[] = {L"ComboBox1", L"Edit1", L"Button1", L"Button2", L"Button3", L"Button4", L"Button5"};
+    // The fonts Kestrum gives its controls, from its form made here.
+    const KestrumHere here;
+    ASSERT_TRUE(here.Window()) << "Kestrum's form could not be made here";
     const std::vector<HWND> controls = ControlsOf(player);
-    std::vector<Font> fonts;
+    std::vector<HFONT> fonts;
     for (size_t i = 0; i < controls.size(); ++i) {
-        SCOPED_TRACE(driver::Utf8(names[i]));
-        const OpisObiektu* part = Part(form, names[i]);
+        const wchar_t* const name = kKestrumParts[i];
+        SCOPED_TRACE(driver::Utf8(name));
+        const OpisObiektu* part = Part(form, name);
         ASSERT_NE(part, nullptr);
         // Place and size are each scaled, as the form's other measures are.
         const int left = scaled(Number(*part, L"Left")), top = scaled(Number(*part, L"Top"));
@@ -180,17 +230,11 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
         if (i == 0)
             actual.bottom = laidOut.bottom;
         EXPECT_TRUE(Same(actual, laidOut));
-        TFont font;
-        font.Name = L"MS Sans Serif";
-        font.Height = scaled(Number(*part, L"Font.Height", Number(form, L"Font.Height")));
-        for (const Wlasciwosc& w : part->wlasciwosci)
-            font.Bold = font.Bold || (w.nazwa == L"Font.Style" && !w.wartosc.Zbior().empty());
-        fonts.emplace_back(UtworzCzcionke(font));
+        const HWND made = here.Control(name);
+        ASSERT_TRUE(made) << "the form made here has no such control";
+        fonts.push_back(reinterpret_cast<HFONT>(::SendMessageW(made, WM_GETFONT, 0, 0)));
     }
-    std::vector<HFONT> handles;
-    for (const Font& f : fonts)
-        handles.push_back(f.get());
-    ExpectNothingClipped(player.Window(), controls, handles);
+    ExpectNothingClipped(player.Window(), controls, fonts);
 }
 
 INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM)

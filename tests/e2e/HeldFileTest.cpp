@@ -1,7 +1,9 @@
 // A file that another program still holds open: shared for reads and
 // writes, as a recorder still running or an editor keeps it, it loads and
-// plays; locked with nothing shared, it gets the refusal.
+// plays; locked with nothing shared, it gets the refusal. Either way the
+// file stays as it was, to the byte and to its time.
 
+#include "FileOnDisk.h"
 #include "Fixtures.h"
 #include "HeldFile.h"
 #include "Player.h"
@@ -47,6 +49,7 @@ TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
     ASSERT_TRUE(test::WriteBytes(path, test::PatternWav(kPatternFrames)));
     driver::HeldFile held;
     ASSERT_TRUE(Did(held.Hold(path, holding.sharing)));
+    const test::OnDisk before = test::LookAt(path);
 
     ASSERT_TRUE(sinks_.Started());
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
@@ -55,6 +58,7 @@ TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
     std::wstring status;
     ASSERT_TRUE(Did(player_.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status), holding.loads ? driver::Utf8(path) : "Inicjacja nie powiodła się!");
+    EXPECT_EQ(test::Changes(before, test::LookAt(path)), "") << "the load changed the file";
     Sleep(kSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs);

@@ -1,11 +1,15 @@
-// Wavolet's file dialog keeps its own defaults: a typed name of a file that
-// does not exist gets the dialog's own prompt, and no load is tried.
+// A typed name of a file that does not exist: Wavolet's file dialog keeps its
+// own defaults and prompts, so no load is tried; Kestrum's lets the name
+// through, and the load ends on the refusal. Either way no file appears: a
+// load never makes one, whatever name it is given.
 
 #include "FileDialog.h"
 #include "Fixtures.h"
+#include "Folder.h"
 #include "Input.h"
 #include "Player.h"
 #include "Recording.h"
+#include "ScopedWin.h"
 #include "Text.h"
 #include "Wait.h"
 #include "Windows.h"
@@ -14,38 +18,100 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 namespace e2e {
 
 namespace {
 
-TEST(MissingFileTest, WavoletsDialogPromptsForANameThatDoesNotExist)
+struct MissingCase {
+    Program program;
+    bool dialogPrompts;  // or closes and hands the name to the program
+    const wchar_t* status;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out)
 {
-    Player player{Program::Wavolet};
-    ASSERT_TRUE(Did(player.Start(test::WorkDir())));
+    *out << NameOf(c.program);
+}
+
+const MissingCase kMissingCases[] = {
+    {Program::Wavolet, true, L""},
+    {Program::Kestrum, false, L"Inicjacja nie powiodła się!"},
+};
+
+// The names in the folder, apart from . and ..
+std::vector<std::wstring> NamesIn(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const UniqueFind search(FindFirstFileW((folder + L"*").c_str(), &found));
+    if (search.Valid()) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..")
+                names.push_back(name);
+        } while (FindNextFileW(search.Get(), &found));
+    }
+    return names;
+}
+
+class MissingFileTest : public ::testing::TestWithParam<MissingCase> {
+protected:
+    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
+
+    Player player_{GetParam().program};
+};
+
+TEST_P(MissingFileTest, ATypedNameOfNoFileLoadsNothingAndLeavesNoFile)
+{
+    const MissingCase& c = GetParam();
+    // An empty folder of its own: whatever a load made in it would show.
+    const std::wstring folder = test::WorkDir() + L"e2e-brak-pliku-" + driver::Wide(NameOf(c.program)) + L"\\";
+    test::RemoveFolder(folder);
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring missing = folder + L"nie-ma-takiego.wav";
+
+    ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     driver::FileDialog dialog;
-    ASSERT_TRUE(Did(player.OpenFileDialog(dialog)));
-    const std::wstring missing = test::WorkDir() + L"e2e-nie-ma-takiego.wav";
-    DeleteFileW(missing.c_str());
+    ASSERT_TRUE(Did(player_.OpenFileDialog(dialog)));
     ASSERT_TRUE(Did(driver::EnterFileName(dialog, missing)));
     ASSERT_TRUE(Did(driver::ClickButton(driver::DialogButton(dialog, IDOK))));
 
     HWND prompt = nullptr;
-    const bool prompted = driver::WaitUntil([&] { return (prompt = driver::PromptOf(dialog)) != nullptr; }, 5000);
-    EXPECT_TRUE(prompted) << "no prompt of the file dialog came up for a file that does not exist";
-    EXPECT_TRUE(IsWindow(dialog.window) && IsWindowVisible(dialog.window)) << "the file dialog should stay open";
-    std::wstring status;
-    ASSERT_TRUE(Did(player.ReadStatus(status)));
-    EXPECT_EQ(driver::Utf8(status), "") << "no load should have been tried";
-    if (!prompted)
-        return;
-
-    // Its OK leads back to the file dialog, which the user may then cancel.
-    ASSERT_TRUE(Did(driver::DismissPrompt(prompt)));
-    ASSERT_TRUE(Did(driver::Cancel(dialog)));
-    ASSERT_TRUE(Did(player.ReadStatus(status)));
-    EXPECT_EQ(driver::Utf8(status), "");
-    EXPECT_TRUE(player.Process().Running());
+    driver::WaitUntil([&] { return !IsWindow(dialog.window) || (prompt = driver::PromptOf(dialog)) != nullptr; },
+                      5000);
+    if (c.dialogPrompts) {
+        EXPECT_TRUE(prompt) << "no prompt of the file dialog came up for a file that does not exist";
+        EXPECT_TRUE(IsWindow(dialog.window) && IsWindowVisible(dialog.window)) << "the file dialog should stay open";
+        EXPECT_TRUE(test::StatusIs(player_, c.status)) << "no load should have been tried";
+        // Its OK leads back to the file dialog, which the user may then cancel.
+        if (prompt) {
+            ASSERT_TRUE(Did(driver::DismissPrompt(prompt)));
+        }
+        ASSERT_TRUE(Did(driver::Cancel(dialog)));
+    } else {
+        EXPECT_FALSE(prompt) << "the file dialog prompted instead of handing the name over";
+        ASSERT_FALSE(IsWindow(dialog.window)) << "the file dialog did not close";
+        // The load runs in the click's handler; the status line answers once it is done.
+        driver::WaitUntil(
+            [&] {
+                std::wstring shown;
+                return player_.ReadStatus(shown) && shown == c.status;
+            },
+            5000);
+    }
+    EXPECT_TRUE(test::StatusIs(player_, c.status));
+    EXPECT_TRUE(player_.Answers());
+    EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{}) << "the load made a file";
+    test::RemoveFolder(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, MissingFileTest, ::testing::ValuesIn(kMissingCases),
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                             return std::string(NameOf(info.param.program));
+                         });
 
 }  // namespace
 

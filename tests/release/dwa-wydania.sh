@@ -4,8 +4,10 @@
 # different names and depths, one after the other, the second with another
 # time zone and a umask that keeps every file private, and
 # expects the two zips to be the same bytes. Then checks what the zip holds:
-# SHA256SUMS that matches its files, no folder of either build inside any
-# file, and the SHA-256 the build printed.
+# in one folder exactly the two players, the sample, the read-me and
+# SHA256SUMS, which lists the other four and matches them; the sample is the
+# one the build writes, in the layout the players load; no folder of either
+# build inside any file; and the SHA-256 the build printed.
 set -euo pipefail
 source=$1
 work=$2
@@ -38,14 +40,42 @@ if ! cmp -s "$first/build/$name" "$second/build/$name"; then
     status=1
 fi
 
-unpacked=$first/unpacked/${name%.zip}
+top=${name%.zip}
+files=(CZYTAJ-README.txt Kestrum.exe Wavolet.exe probka.wav)
+sorted() { printf '%s\n' "$@" | LC_ALL=C sort | tr '\n' ' '; }
+entries=$(zipinfo -1 "${zips[0]}" | LC_ALL=C sort | tr '\n' ' ')
+wanted=$(sorted "${files[@]/#/$top/}" "$top/SHA256SUMS")
+[ "$entries" = "$wanted" ] || { echo "the zip holds \"$entries\", not \"$wanted\"" >&2; status=1; }
+
+unpacked=$first/unpacked/$top
 if ! (cd "$unpacked" && sha256sum --quiet -c SHA256SUMS); then
     echo "SHA256SUMS does not match the zip's files" >&2
     status=1
 fi
-listed=$(cut -d' ' -f3 <"$unpacked/SHA256SUMS" | sort | tr '\n' ' ')
-present=$(cd "$unpacked" && ls | grep -vx SHA256SUMS | sort | tr '\n' ' ')
-[ "$listed" = "$present" ] || { echo "SHA256SUMS lists \"$listed\", the zip holds \"$present\"" >&2; status=1; }
+listed=$(sorted $(cut -d' ' -f3 <"$unpacked/SHA256SUMS"))
+[ "$listed" = "$(sorted "${files[@]}")" ] ||
+    { echo "SHA256SUMS lists \"$listed\", not \"$(sorted "${files[@]}")\"" >&2; status=1; }
+
+# The sample the read-me names: the one the build wrote, and a file the
+# players load.
+sample=$unpacked/probka.wav
+if [ ! -f "$sample" ]; then
+    echo "the zip holds no probka.wav" >&2
+    status=1
+else
+    cmp -s "$sample" "$first/build/tools/probka.wav" ||
+        { echo "probka.wav is not the sample the build wrote" >&2; status=1; }
+    python3 - "$sample" <<'EOF' || status=1
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+if len(data) < 44:
+    sys.exit(f"probka.wav has {len(data)} bytes, less than a WAV header")
+header = struct.unpack("<4sI4s4sIHHIIHH4sI", data[:44])
+canonical = (b"RIFF", len(data) - 8, b"WAVE", b"fmt ", 16, 1, 2, 44100, 176400, 4, 16, b"data", len(data) - 44)
+if header != canonical or len(data) == 44:
+    sys.exit(f"probka.wav's header {header} is not the canonical PCM stereo 44100 Hz 16-bit one {canonical}")
+EOF
+fi
 
 # Both trees lie under the work folder, and the zips are the same bytes.
 if grep -rlaF -e "$work" "$first/unpacked"; then

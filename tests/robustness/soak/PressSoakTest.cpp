@@ -1,6 +1,8 @@
-// Ten thousand random transport presses on one loaded sound, each checked
-// against the command rules in the status line, and now and then listened
-// to: a played sound is heard sample-exact, a halted one is silent.
+// Ten thousand transport presses on one loaded sound, each checked against
+// the command rules in the status line, in stretches of random presses that
+// each end on Odtwarzaj and are listened to: the sound is heard on the chosen
+// sink, sample-exact, at every listen, and a stretch that left it halted is
+// silent before that last press.
 
 #include "Recording.h"
 #include "SoakFixtures.h"
@@ -22,10 +24,9 @@ namespace {
 constexpr int kPresses = 10000;
 constexpr int kPressesPerListen = 2000;
 
-// Paused and stopped are silent; a played sound is heard, sample-exact.
-::testing::AssertionResult Audible(const Sink& sink, State state, const std::string& when)
+// A halted sound is silent; a played one is heard, sample-exact.
+::testing::AssertionResult Audible(const Sink& sink, State state, bool sounding, const std::string& when)
 {
-    const bool sounding = state == State::Ready;
     // What DirectSound mixed ahead before a halt is still on its way.
     if (!sounding)
         Sleep(300);
@@ -38,7 +39,8 @@ constexpr int kPressesPerListen = 2000;
         return ::testing::AssertionFailure() << when << ", " << NameOf(state) << ": expected silence on "
                                              << sink.name << ", heard " << test::Describe(runs);
     if (sounding && runs.empty())
-        return ::testing::AssertionFailure() << when << ", Ready after Odtwarzaj: heard nothing on " << sink.name;
+        return ::testing::AssertionFailure() << when << ", " << NameOf(state) << " after Odtwarzaj: heard nothing on "
+                                             << sink.name;
     for (const test::Run& run : runs)
         if (run.maxError > 1)
             return ::testing::AssertionFailure() << when << ": frames differ from the file by up to " << run.maxError
@@ -70,27 +72,33 @@ TEST_P(PressSoak, RandomPressesFollowTheCommandRules)
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pick(0, 2);
     State state = State::Ready;
-    int listens = 0;
-    bool listenDue = false;
+    int listens = 0, silences = 0;
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 1; i <= presses; ++i) {
-        const Press press = static_cast<Press>(pick(random));
+        // The stretch's last press is Odtwarzaj; the draw is still made, so
+        // that a seed's presses in between do not depend on the stretch.
+        const Press drawn = static_cast<Press>(pick(random));
+        const bool listening = i % kPressesPerListen == 0;
+        const Press press = listening ? Press::Play : drawn;
         const std::string when = std::string(NameOf(program)) + ", press " + std::to_string(i) + " (" +
                                  NameOf(press) + " in " + NameOf(state) + ", seed " + std::to_string(seed) + ")";
+        if (listening && state != State::Ready) {
+            EXPECT_TRUE(Audible(sink, state, false, when + ", before it"));
+            ++silences;
+        }
         ASSERT_TRUE(Did(player.Press(ControlOf(press)))) << when;
         const test::Rule& rule = test::RuleFor(state, press);
         state = rule.to;
         ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? rule.wavolet : file)) << when;
-        listenDue = listenDue || i % kPressesPerListen == 0;
-        if (listenDue && (state != State::Ready || press == Press::Play)) {
-            EXPECT_TRUE(Audible(sink, state, when));
-            listenDue = false;
+        if (listening) {
+            EXPECT_TRUE(rule.sounding) << when << ": Odtwarzaj must play";
+            EXPECT_TRUE(Audible(sink, state, true, when));
             ++listens;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("%s: %d presses in %.1f s (%.2f ms each, %d listened to)\n", NameOf(program), presses, seconds,
-                presses ? 1000 * seconds / presses : 0.0, listens);
+    std::printf("%s: %d presses in %.1f s (%.2f ms each, %d listened to, each heard playing, %d silent before)\n",
+                NameOf(program), presses, seconds, presses ? 1000 * seconds / presses : 0.0, listens, silences);
     std::fflush(stdout);
     // What the long run has built up is taken down as at any other close.
     EXPECT_TRUE(Did(player.Close())) << "Zamknij after the presses";
