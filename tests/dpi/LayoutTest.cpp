@@ -33,13 +33,6 @@ namespace {
 using driver::Control;
 using driver::Program;
 
-// This process measures other programs' windows and the screen in real
-// pixels, as the DPI-aware players see them: a process that is not
-// DPI-aware is shown a 96 ppi screen and every window scaled to it (Windows
-// does so since Vista, and so does Wine 10; Wine 8 shows every
-// process the real screen).
-const bool kDpiAware = ::SetProcessDPIAware() != FALSE;
-
 int ExpectedPpi()
 {
     wchar_t value[16] = L"";
@@ -119,7 +112,12 @@ void ExpectNothingClipped(HWND window, const std::vector<HWND>& controls, const 
 TEST(ScreenTest, HasThePixelsPerInchOfTheRun)
 {
     ASSERT_GT(ExpectedPpi(), 0) << "run by at-dpi.sh, which says what the screen was set to";
-    ASSERT_TRUE(kDpiAware) << "this process could not make itself DPI-aware";
+    // Its manifest makes this process DPI-aware, as the players are, so that
+    // it measures their windows and the screen in real pixels: one that is
+    // not is shown a 96 ppi screen and every window scaled to it (Windows
+    // does so since Vista, and so does Wine 10; Wine 8 shows every process
+    // the real screen).
+    ASSERT_TRUE(::IsProcessDPIAware()) << "this process is not DPI-aware";
     const WindowDc screen;
     EXPECT_EQ(::GetDeviceCaps(screen.Get(), LOGPIXELSY), ExpectedPpi());
 }
