@@ -6,6 +6,7 @@
 // out in dialog units, which the system maps from the dialog's font at the
 // screen's density.
 
+#include "FormFile.h"
 #include "OpisFormularza.h"
 #include "Controls.h"
 #include "KestrumHere.h"
@@ -125,26 +126,7 @@ TEST(ScreenTest, HasThePixelsPerInchOfTheRun)
 // The form's description as Kestrum carries it.
 OpisObiektu KestrumForm()
 {
-    const std::vector<unsigned char> bytes =
-        ProgramResource(driver::BuiltExecutable(Program::Kestrum), RT_RCDATA, L"TFORM1");
-    const std::string utf8(bytes.begin(), bytes.end());
-    return CzytajOpisFormularza(driver::Wide(utf8));
-}
-
-int Number(const OpisObiektu& object, const wchar_t* name, int otherwise = 0)
-{
-    for (const Wlasciwosc& w : object.wlasciwosci)
-        if (w.nazwa == name)
-            return w.wartosc.Liczba();
-    return otherwise;
-}
-
-const OpisObiektu* Part(const OpisObiektu& form, const std::wstring& name)
-{
-    for (const OpisObiektu& o : form.obiekty)
-        if (o.nazwa == name)
-            return &o;
-    return nullptr;
+    return FormOf(driver::BuiltExecutable(Program::Kestrum));
 }
 
 std::wstring Text(const OpisObiektu& object, const wchar_t* name, const std::wstring& otherwise)
@@ -173,7 +155,7 @@ const wchar_t* const kKestrumParts[] = {L"ComboBox1", L"Edit1",   L"Button1", L"
 TEST(KestrumLayoutTest, EveryFontScalesFromTheFormsPixelsPerInch)
 {
     const OpisObiektu form = KestrumForm();
-    const int designed = Number(form, L"PixelsPerInch");
+    const int designed = NumberOf(form, L"PixelsPerInch");
     ASSERT_GT(designed, 0);
     const int ppi = ExpectedPpi();
     const KestrumHere here;
@@ -181,12 +163,12 @@ TEST(KestrumLayoutTest, EveryFontScalesFromTheFormsPixelsPerInch)
 
     for (const wchar_t* name : kKestrumParts) {
         SCOPED_TRACE(driver::Utf8(name));
-        const OpisObiektu* part = Part(form, name);
+        const OpisObiektu* part = PartOf(form, name);
         ASSERT_NE(part, nullptr);
         const HWND control = here.Control(name);
         ASSERT_TRUE(control) << "the form made here has no such control";
         const LOGFONTW font = FontOf(control);
-        const int laidOut = Number(*part, L"Font.Height", Number(form, L"Font.Height"));
+        const int laidOut = NumberOf(*part, L"Font.Height", NumberOf(form, L"Font.Height"));
         EXPECT_EQ(font.lfHeight, MulDiv(laidOut, ppi, designed))
             << "the font is " << font.lfHeight << " high, laid out " << laidOut << " at " << designed << " ppi";
         EXPECT_EQ(font.lfWeight >= FW_BOLD, Bold(*part)) << "weight " << font.lfWeight;
@@ -197,7 +179,7 @@ TEST(KestrumLayoutTest, EveryFontScalesFromTheFormsPixelsPerInch)
 TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
 {
     const OpisObiektu form = KestrumForm();
-    const int designed = Number(form, L"PixelsPerInch");
+    const int designed = NumberOf(form, L"PixelsPerInch");
     ASSERT_GT(designed, 0);
     const int ppi = ExpectedPpi();
     const auto scaled = [&](int v) { return MulDiv(v, ppi, designed); };
@@ -207,8 +189,8 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
     ASSERT_TRUE(started) << started.Why();
     RECT client{};
     ::GetClientRect(player.Window(), &client);
-    EXPECT_EQ(client.right, scaled(Number(form, L"ClientWidth")));
-    EXPECT_EQ(client.bottom, scaled(Number(form, L"ClientHeight")));
+    EXPECT_EQ(client.right, scaled(NumberOf(form, L"ClientWidth")));
+    EXPECT_EQ(client.bottom, scaled(NumberOf(form, L"ClientHeight")));
 
     // The fonts Kestrum gives its controls, from its form made here.
     const KestrumHere here;
@@ -218,11 +200,11 @@ TEST(KestrumLayoutTest, EveryControlScalesFromTheFormsPixelsPerInch)
     for (size_t i = 0; i < controls.size(); ++i) {
         const wchar_t* const name = kKestrumParts[i];
         SCOPED_TRACE(driver::Utf8(name));
-        const OpisObiektu* part = Part(form, name);
+        const OpisObiektu* part = PartOf(form, name);
         ASSERT_NE(part, nullptr);
         // Place and size are each scaled, as the form's other measures are.
-        const int left = scaled(Number(*part, L"Left")), top = scaled(Number(*part, L"Top"));
-        const RECT laidOut{left, top, left + scaled(Number(*part, L"Width")), top + scaled(Number(*part, L"Height"))};
+        const int left = scaled(NumberOf(*part, L"Left")), top = scaled(NumberOf(*part, L"Top"));
+        const RECT laidOut{left, top, left + scaled(NumberOf(*part, L"Width")), top + scaled(NumberOf(*part, L"Height"))};
         RECT actual = InParent(controls[i]);
         // A drop-down list's box is as high as its font makes it.
         if (i == 0)

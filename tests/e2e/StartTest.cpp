@@ -4,10 +4,9 @@
 // windows shows, and a status line that takes no typing.
 
 #include "Fixtures.h"
+#include "FormFile.h"
 #include "Input.h"
-#include "OpisFormularza.h"
 #include "Player.h"
-#include "ProgramResource.h"
 #include "ScopedWin.h"
 #include "Text.h"
 #include "Wait.h"
@@ -169,14 +168,6 @@ private:
                                          << Sizes(expected);
 }
 
-int Number(const OpisObiektu& object, const wchar_t* name)
-{
-    for (const Wlasciwosc& w : object.wlasciwosci)
-        if (w.nazwa == name)
-            return w.wartosc.Liczba();
-    return 0;
-}
-
 ::testing::AssertionResult OpensWhereItShould(Place place, HWND window, const std::wstring& exe)
 {
     RECT r{};
@@ -184,10 +175,8 @@ int Number(const OpisObiektu& object, const wchar_t* name)
     const std::string at = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " at " +
                            std::to_string(r.left) + "," + std::to_string(r.top);
     if (place == Place::AsItsFormFileSays) {
-        // The form's description as the program carries it.
-        const std::vector<unsigned char> bytes = ProgramResource(exe, RT_RCDATA, L"TFORM1");
-        const OpisObiektu form = CzytajOpisFormularza(driver::Wide(std::string(bytes.begin(), bytes.end())));
-        const int left = Number(form, L"Left"), top = Number(form, L"Top");
+        const OpisObiektu form = FormOf(exe);
+        const int left = NumberOf(form, L"Left"), top = NumberOf(form, L"Top");
         if (r.left == left && r.top == top)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the window is " << at << ", its form file puts it at " << left
