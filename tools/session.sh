@@ -55,7 +55,7 @@ session_build() {
     mkdir -p "$session_build_dir"
     exec {fd}>>"$lock"
     if ! flock -n "$fd"; then
-        echo "$session_command: waiting for the build in ${session_build_dir#"$session_root"/} of $(cat "$lock" 2>/dev/null || echo "another command")" >&2
+        echo "$session_command: waiting for another command's build in ${session_build_dir#"$session_root"/}/: $(cat "$lock" 2>/dev/null)" >&2
         session_wait_for flock "$fd" || { exec {fd}>&-; return 1; }
     fi
     session_describe >"$lock"
