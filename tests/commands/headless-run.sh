@@ -19,14 +19,18 @@ fail() {
 }
 
 # The test's own ./run is stopped with it (ctest's timeout, or ./test
-# interrupted), whatever the test is doing.
+# interrupted), whatever the test is doing: its whole process group, so that
+# a step it waits for ends too. ./test stops ctest and its tests together:
+# with ctest gone, a line to its pipe (bash's "Terminated") would end this
+# script by SIGPIPE before it had stopped ./run.
 run_pid=
 stop_run() {
-    [ -z "$run_pid" ] || { kill -TERM "$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; }
+    [ -z "$run_pid" ] || { kill -TERM -- "-$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; }
     return 0
 }
 trap stop_run EXIT
 trap 'exit 143' TERM
+trap '' PIPE
 
 # A new prefix is slow for its first minute: the session's first ./run starts
 # from a copy of the test session's prefix when there is one.
