@@ -44,7 +44,7 @@ fi
 # headless ./run of the tree under test.
 # A command, not a function: in the background a function would run in a
 # subshell, whose PID is not ./run's.
-run_command=(env --default-signal=INT,TERM -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
+run_command=(env --default-signal=INT,TERM,PIPE -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
              -u TEST_DESKTOP_DIR -u TEST_DESKTOP_LIST -u TEST_WORK_DIR
              RUN_SESSION=$session SESSION_PRESET=$preset SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
              "$root/run")
