@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 class Stopwatch {
@@ -36,11 +37,12 @@ inline double Median(std::vector<double> values)
 // interquartile range / 1.349, and not their standard deviation, so that one
 // start held up by the machine's other work does not count for much. Two
 // medians that differ by less than the root of the sum of their squares
-// are equal as far as the run can tell.
+// are equal as far as the run can tell. From fewer than four values there
+// are no quartiles to take: not known (NaN), which the tables print as n/a.
 inline double MedianNoise(std::vector<double> values)
 {
     if (values.size() < 4)
-        return 0;
+        return std::numeric_limits<double>::quiet_NaN();
     std::sort(values.begin(), values.end());
     const auto quartile = [&](double q) {
         const double at = q * static_cast<double>(values.size() - 1);

@@ -17,7 +17,7 @@ struct StartedProgram {
 struct StartupFigures {
     bool measured = false;  // every start showed its window in time
     double medianMs = 0;
-    double noiseMs = 0;  // how far the median can be off by chance (MedianNoise)
+    double noiseMs = 0;  // how far the median can be off by chance (MedianNoise; NaN: not known)
 };
 
 // One unmeasured start of each program, then `rounds` rounds that start

@@ -13,7 +13,7 @@ struct WindowLoadFigures {
     double playerMs = 0;    // median
     double floorMs = 0;     // median
     double ratio = 0;       // median of each round's player time / floor time
-    double ratioNoise = 0;  // how far that median can be off by chance (MedianNoise)
+    double ratioNoise = 0;  // how far that median can be off by chance (MedianNoise; NaN: not known)
 };
 
 #include <vector>

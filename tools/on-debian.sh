@@ -123,7 +123,7 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+env --default-signal=INT -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     ${CI:+CI=$CI} ${TEST_DESKTOPS:+TEST_DESKTOPS=$TEST_DESKTOPS} ${TERM:+TERM=$TERM} \
     chroot "$root" /bin/bash -c "cd \"$src\" && exec \"\$@\"" command "$@" &
 child=$!
@@ -136,7 +136,9 @@ while :; do
 done
 exit "$status"
 '
-unshare --mount --pid --fork --kill-child=KILL -- bash -c "$inner" inner "$root" "$src" "$@" &
+# Started in the background, which would have the command ignore SIGINT
+# (and so Ctrl-C) for good: it is given its default back.
+env --default-signal=INT unshare --mount --pid --fork --kill-child=KILL -- bash -c "$inner" inner "$root" "$src" "$@" &
 namespace=$!
 forward() {
     # The namespace's first process, child of unshare.

@@ -12,6 +12,12 @@ session_build_dir=$session_root/${SESSION_BUILD:-build}
 # build/, whichever preset it builds, so that two commands can run side by side.
 session_run=$session_root/build/${SESSION_NAME:-session}
 session_pids=()
+# The command's name in its messages.
+session_command=./${0##*/}
+# The command's own stderr, for the messages of its traps: a signal can come
+# while a step's output goes to a log. Not handed on to what the session
+# starts (see session_spawn and session_wait_for).
+exec {session_stderr}>&2
 
 # What the build and a headless session need, by names that Debian 12 and 13
 # both have: make is only recommended by cmake, and libclang-rt-dev (the
@@ -40,27 +46,151 @@ session_install() {
         "${missing[@]}" >/dev/null
 }
 
+# Builds with the command's preset. Two commands that build one tree at once
+# (./run and ./test side by side) would step on each other's files: the
+# second waits for the first, whose build then leaves it nothing to do. The
+# cmake output goes to $session_build_log when that is set.
 session_build() {
-    (cd "$session_root" && cmake --preset "$session_preset" >/dev/null &&
-        cmake --build --preset "$session_preset" -j"$(nproc)" "$@")
+    local lock=$session_build_dir/.build-lock fd status=0
+    mkdir -p "$session_build_dir"
+    exec {fd}>>"$lock"
+    if ! flock -n "$fd"; then
+        echo "$session_command: waiting for another command's build in ${session_build_dir#"$session_root"/}/: $(cat "$lock" 2>/dev/null)" >&2
+        session_wait_for flock "$fd" || { exec {fd}>&-; return 1; }
+    fi
+    session_describe >"$lock"
+    if [ -n "${session_build_log:-}" ]; then
+        session_build_steps "$@" >"$session_build_log" 2>&1 || status=$?
+    else
+        session_build_steps "$@" || status=$?
+    fi
+    exec {fd}>&-
+    return "$status"
+}
+
+session_build_steps() {
+    session_wait_for env -C "$session_root" cmake --preset "$session_preset" >/dev/null &&
+        session_wait_for env -C "$session_root" cmake --build --preset "$session_preset" -j"$(nproc)" "$@"
+}
+
+# "PID 1234 (./run wavolet, since 22:01:05)": who holds a lock.
+session_describe() {
+    printf 'PID %s (%s, since %s)\n' "$$" "$session_command${session_arguments:+ $session_arguments}" "$(date +%T)"
+}
+
+# One command at a time in a session folder: another one is refused at once
+# and told which run holds it, since the two would stop each other's sound
+# server and share a display and a prefix. The lock (flock on
+# $session_run/lock) is held by a process of its own that ends with this
+# command's shell, so that none of the session's processes (daemons among
+# them) inherits it and keeps it after the command has ended.
+session_lock_holder=
+session_lock() {
+    local lock=$session_run/lock fd holder
+    mkdir -p "$session_run"
+    exec {fd}>>"$lock"
+    if ! flock -n "$fd"; then
+        exec {fd}>&-
+        holder=$(cat "$lock" 2>/dev/null) || true
+        echo "$session_command: the session in ${session_run#"$session_root"/} is in use by ${holder:-another command}." >&2
+        echo "${session_busy_hint:-Wait for it to end, or stop it (Ctrl-C where it runs).}" >&2
+        exit 75
+    fi
+    session_describe >"$lock"
+    (
+        trap '' INT TERM HUP
+        exec tail -s 0.2 --pid=$$ -f /dev/null
+    ) </dev/null >/dev/null 2>&1 &
+    session_lock_holder=$!
+    exec {fd}>&-
+}
+
+# Ctrl-C (SIGINT) or SIGTERM: the command says so and ends with 130 or 143,
+# as a shell does, and its EXIT trap stops what it started and removes its
+# temporaries. Whatever takes long runs through session_wait_for, so that
+# this happens at once rather than when that ends.
+session_interrupted=
+session_at_exit=()
+session_traps() {
+    trap session_exit EXIT
+    trap 'session_interrupt INT 130' INT
+    trap 'session_interrupt TERM 143' TERM
+}
+
+session_interrupt() {
+    # A second Ctrl-C must not cut the stopping short.
+    trap '' INT TERM
+    session_interrupted=SIG$1
+    echo "$session_command: interrupted ($session_interrupted); stopping what it started" >&"$session_stderr"
+    exit "$2"
+}
+
+session_exit() {
+    local f
+    session_stop
+    for f in "${session_at_exit[@]}"; do "$f"; done
+    if [ -n "$session_lock_holder" ]; then
+        # It ignores INT and TERM, so as to outlast the stopping.
+        kill -KILL "$session_lock_holder" 2>/dev/null
+        wait "$session_lock_holder" 2>/dev/null
+        session_lock_holder=
+    fi
+    [ -z "$session_interrupted" ] || echo "$session_command: stopped; nothing it started is running" >&"$session_stderr"
+    return 0
+}
+
+# Runs a command in a process group of its own and waits for it. A signal
+# to this command then runs its trap at once, and session_stop ends the
+# whole group: the command and whatever it started beneath (ctest's tests,
+# make's compilers). In the background, the command does not get the
+# terminal's Ctrl-C itself: it is stopped in order, by session_stop.
+session_waited=
+session_wait_for() {
+    setsid "$@" {session_stderr}>&- &
+    session_waited=$!
+    local status=0
+    wait "$session_waited" || status=$?
+    session_waited=
+    return "$status"
 }
 
 session_stop() {
     set +e
-    local pid
+    local pid _
+    if [ -n "$session_waited" ]; then
+        kill -TERM -- "-$session_waited" 2>/dev/null
+        wait "$session_waited" 2>/dev/null
+        # What it started may take a moment to end.
+        for _ in $(seq 100); do kill -0 -- "-$session_waited" 2>/dev/null || break; sleep 0.1; done
+        session_waited=
+    fi
     session_desktops_stop
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    [ -n "${session_wine_up:-}" ] && wineserver -k 2>/dev/null
+    if [ -n "${session_wine_up:-}" ]; then
+        wineserver -k 2>/dev/null
+        wineserver -w 2>/dev/null
+    fi
     [ -n "${session_pulse_up:-}" ] && session_pulse_stop "$XDG_RUNTIME_DIR"
     for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
     session_pids=()
     return 0
 }
 
-# Starts a process in the background and remembers it for session_stop.
+# Starts a process in the background, in a session of its own, and
+# remembers it for session_stop. The terminal's Ctrl-C reaches the command
+# alone, which stops these in order: Xvfb, say, would otherwise end at once
+# and the player on it with "X connection broken".
 session_spawn() {
-    "$@" &
+    setsid "$@" {session_stderr}>&- &
     session_pids+=($!)
+}
+
+# A process of session_spawn that has ended and was waited for: its PID may
+# be another process's by the time session_stop runs.
+session_forget() {
+    local pid kept=()
+    for pid in "${session_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    session_pids=("${kept[@]}")
 }
 
 session_wine() {
@@ -78,12 +208,12 @@ session_wine() {
         # server starts: a second services.exe, started while the first
         # was still coming up, made every later program wait seconds for
         # its first window.
-        WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1
-        wineserver -w
+        WINEDLLOVERRIDES="mscoree,mshtml=" session_wait_for wineboot -i </dev/null >/dev/null 2>&1
+        session_wait_for wineserver -w
     fi
     session_wine_fonts
     # A server already running for the prefix makes -p fail, which is fine.
-    wineserver -p </dev/null >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1 {session_stderr}>&- || true
     wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
