@@ -4,8 +4,9 @@
 // and its memory and handles must not grow with the loads.
 //
 // Wine 10's item-based file dialog keeps a block of about 1 KB on the
-// process's heap each time it is shown, chosen or cancelled, in any program
-// (Wine 8's does not). So beside Wavolet, whose dialog that is, a program
+// process's heap each time it is shown, chosen or cancelled, in any program:
+// its controls' theme properties, parsed again each time (Wine 8 has no
+// theme to parse). So beside Wavolet, whose dialog that is, a program
 // that does nothing but open and close the same dialog (DialogOnly.cpp) goes
 // through as many dialogs, driven the same way in the same run, and what its
 // memory grows by is the dialog's own: Wavolet may grow by that plus its 5 %.
