@@ -6,6 +6,11 @@
 
 #include <windows.h>
 #include <shobjidl.h>
+#include <wrl/client.h>
+
+#include <memory>
+
+using Microsoft::WRL::ComPtr;
 
 namespace {
 
@@ -14,7 +19,7 @@ HWND path = nullptr;
 
 void OpenDialog(HWND owner)
 {
-    IFileDialog* dialog = nullptr;
+    ComPtr<IFileDialog> dialog;
     if (FAILED(CoCreateInstance(__uuidof(FileOpenDialog), nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog))))
         return;
     const COMDLG_FILTERSPEC wav{L"Wav files (*.wav)", L"*.wav"};
@@ -23,16 +28,13 @@ void OpenDialog(HWND owner)
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_FORCEFILESYSTEM);
-    IShellItem* item = nullptr;
-    if (SUCCEEDED(dialog->Show(owner)) && SUCCEEDED(dialog->GetResult(&item))) {
-        wchar_t* chosen = nullptr;
-        if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &chosen))) {
-            SetWindowTextW(path, chosen);
-            CoTaskMemFree(chosen);
-        }
-        item->Release();
-    }
-    dialog->Release();
+    ComPtr<IShellItem> item;
+    wchar_t* chosen = nullptr;
+    if (FAILED(dialog->Show(owner)) || FAILED(dialog->GetResult(&item)) ||
+        FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &chosen)))
+        return;
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> text(chosen, CoTaskMemFree);
+    SetWindowTextW(path, text.get());
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
