@@ -1,6 +1,5 @@
 #include "DialogOnlyProgram.h"
 
-#include "CloseBox.h"
 #include "FileDialog.h"
 #include "Input.h"
 #include "Players.h"
@@ -56,11 +55,14 @@ driver::Outcome DialogOnlyProgram::Choose(const std::wstring& path)
 
 driver::Outcome DialogOnlyProgram::Close()
 {
-    if (driver::Outcome clicked = driver::ClickCloseBox(window_); !clicked)
-        return clicked;
+    // Asked to close rather than clicked: its closing is not what the soak
+    // looks at, and a click's check that the window still answers would
+    // race with the window going.
+    if (!PostMessageW(window_, WM_CLOSE, 0, 0))
+        return driver::Outcome::Failed("the dialog-only program's window is gone before it was closed");
     if (!process_.WaitForExit(kExitMs))
         return driver::Outcome::Failed("the dialog-only program still runs " + std::to_string(kExitMs) +
-                                       " ms after its close box");
+                                       " ms after it was asked to close");
     if (process_.ExitCode() != 0)
         return driver::Outcome::Failed("the dialog-only program ended with code " + std::to_string(process_.ExitCode()));
     return driver::Outcome::Ok();

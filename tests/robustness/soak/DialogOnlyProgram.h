@@ -20,7 +20,7 @@ public:
     DWORD Id() const { return process_.Id(); }
     // Opens the dialog, chooses the file and waits until the program shows it.
     driver::Outcome Choose(const std::wstring& path);
-    // The close box, and the process ended by itself.
+    // Closes the window; the process must end by itself.
     driver::Outcome Close();
 
 private:
