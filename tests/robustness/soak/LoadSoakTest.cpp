@@ -10,6 +10,11 @@
 // that does nothing but open and close the same dialog (DialogOnly.cpp) goes
 // through as many dialogs, driven the same way in the same run, and what its
 // memory grows by is the dialog's own: Wavolet may grow by that plus its 5 %.
+// The dialog's memory also takes a step of about a MiB once, at some dialog
+// within the first hundred, sooner or later from run to run, in Wavolet as in
+// that program: whether Wavolet's figure from its tenth load holds the step is
+// chance, so that program's growth is taken from its first dialog on, with
+// the step always in it.
 
 #include "DialogOnlyProgram.h"
 #include "ProcessFigures.h"
@@ -110,7 +115,7 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     if (dialogBeside) {
         ASSERT_TRUE(Did(dialogOnly.Start(folder.Path()))) << "the dialog-only program";
     }
-    ProcessFigures dialogSettled, dialogLast;
+    ProcessFigures dialogFirst, dialogSettled, dialogLast;
     std::chrono::steady_clock::duration dialogTime{};
 
     const auto begin = std::chrono::steady_clock::now();
@@ -129,6 +134,9 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
             const auto dialogBegin = std::chrono::steady_clock::now();
             ASSERT_TRUE(Did(dialogOnly.Choose(file))) << "the dialog-only program, dialog " << load;
             dialogTime += std::chrono::steady_clock::now() - dialogBegin;
+            if (load == 1) {
+                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogFirst))) << "the dialog-only program, measuring";
+            }
         }
         if (load == kSettledLoad) {
             ASSERT_TRUE(Did(Measure(pid, settled))) << when << ", measuring";
@@ -157,19 +165,23 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     if (wineDialogKeys > 0)
         std::printf("%s: of those, %d more are Wine's file dialog's own key of last-visited folders, left open by it\n",
                     NameOf(program), wineDialogKeys);
-    // What the dialog alone grew by; nothing when it did not grow.
+    // What the dialog alone grew by from its first dialog on; nothing when
+    // it did not grow.
     double dialogGrowth = 0;
     if (dialogBeside) {
-        dialogGrowth = static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogSettled.privateBytes);
-        std::printf("the dialog alone: %d dialogs in %.1f s (%.1f ms each); private memory %.2f MiB after dialog %d, "
-                    "%.2f MiB after dialog %d (%+.1f KiB, %+.2f KB a dialog); handles %lu and %lu\n",
-                    loads, Seconds(dialogTime), 1000 * Seconds(dialogTime) / loads, Mib(dialogSettled.privateBytes),
-                    kSettledLoad, Mib(dialogLast.privateBytes), loads, dialogGrowth / 1024,
-                    dialogGrowth / 1000 / (loads - kSettledLoad), static_cast<unsigned long>(dialogSettled.handles),
-                    static_cast<unsigned long>(dialogLast.handles));
+        const double fromSettled =
+            static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogSettled.privateBytes);
+        dialogGrowth = static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogFirst.privateBytes);
+        std::printf("the dialog alone: %d dialogs in %.1f s (%.1f ms each); private memory %.2f MiB after dialog 1, "
+                    "%.2f MiB after dialog %d, %.2f MiB after dialog %d (%+.1f KiB from dialog %d, %+.2f KB a dialog; "
+                    "%+.1f KiB from dialog 1); handles %lu and %lu\n",
+                    loads, Seconds(dialogTime), 1000 * Seconds(dialogTime) / loads, Mib(dialogFirst.privateBytes),
+                    Mib(dialogSettled.privateBytes), kSettledLoad, Mib(dialogLast.privateBytes), loads,
+                    fromSettled / 1024, kSettledLoad, fromSettled / 1000 / (loads - kSettledLoad), dialogGrowth / 1024,
+                    static_cast<unsigned long>(dialogSettled.handles), static_cast<unsigned long>(dialogLast.handles));
         const double grown = static_cast<double>(last.privateBytes) - static_cast<double>(settled.privateBytes);
-        std::printf("%s: %+.1f KiB (%+.2f KB a load), of which the dialog's own %+.1f KiB\n", NameOf(program),
-                    grown / 1024, grown / 1000 / (loads - kSettledLoad), dialogGrowth / 1024);
+        std::printf("%s: %+.1f KiB (%+.2f KB a load); the dialog's own, allowed beside the 5 %%: %+.1f KiB\n",
+                    NameOf(program), grown / 1024, grown / 1000 / (loads - kSettledLoad), dialogGrowth / 1024);
         if (dialogGrowth < 0)
             dialogGrowth = 0;
     }
@@ -181,7 +193,8 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     EXPECT_LE(static_cast<double>(last.privateBytes), settledBytes * (1 + kMemoryTolerance) + dialogGrowth)
         << "private memory grew by more than 5 % between load " << kSettledLoad << " and load " << loads
         << (dialogBeside ? " beyond the " + std::to_string(static_cast<long>(dialogGrowth / 1024)) +
-                               " KiB by which the same dialogs grew a program that only opens and closes them"
+                               " KiB by which the same dialogs grew a program that only opens and closes them, "
+                               "from its first dialog on"
                          : std::string());
     EXPECT_GE(static_cast<double>(last.privateBytes), settledBytes * (1 - kMemoryTolerance))
         << "private memory shrank by more than 5 % between load " << kSettledLoad << " and load " << loads;
