@@ -2,7 +2,21 @@
 // another name than the one before and on the other sink, with a play and a
 // stop after each. The program must keep answering, every load must show,
 // and its memory and handles must not grow with the loads.
+//
+// Wine 10's item-based file dialog keeps a block of about 1 KB on the
+// process's heap each time it is shown, chosen or cancelled, in any program:
+// its controls' theme properties, parsed again each time (Wine 8 has no
+// theme to parse). So beside Wavolet, whose dialog that is, a program
+// that does nothing but open and close the same dialog (DialogOnly.cpp) goes
+// through as many dialogs, driven the same way in the same run, and what its
+// memory grows by is the dialog's own: Wavolet may grow by that plus its 5 %.
+// The dialog's memory also takes a step of about a MiB once, at some dialog
+// within the first hundred, sooner or later from run to run, in Wavolet as in
+// that program: whether Wavolet's figure from its tenth load holds the step is
+// chance, so that program's growth is taken from its first dialog on, with
+// the step always in it.
 
+#include "DialogOnlyProgram.h"
 #include "ProcessFigures.h"
 #include "SoakFixtures.h"
 #include "Text.h"
@@ -95,6 +109,14 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     const DWORD pid = player.Process().Id();
     ProcessFigures settled, last;
     std::map<std::wstring, int> settledKinds;
+    // The dialog's own share of Wavolet's growth.
+    const bool dialogBeside = program == Program::Wavolet;
+    DialogOnlyProgram dialogOnly(QuickHands().pollMs);
+    if (dialogBeside) {
+        ASSERT_TRUE(Did(dialogOnly.Start(folder.Path()))) << "the dialog-only program";
+    }
+    ProcessFigures dialogFirst, dialogSettled, dialogLast;
+    std::chrono::steady_clock::duration dialogTime{};
 
     const auto begin = std::chrono::steady_clock::now();
     for (int load = 1; load <= loads; ++load) {
@@ -108,13 +130,27 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
         ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Odtwarzanie" : file)) << when << ", Odtwarzaj";
         ASSERT_TRUE(Did(player.Press(driver::Control::Stop))) << when << ", Zatrzymaj";
         ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Zatrzymane" : file)) << when << ", Zatrzymaj";
+        if (dialogBeside) {
+            const auto dialogBegin = std::chrono::steady_clock::now();
+            ASSERT_TRUE(Did(dialogOnly.Choose(file))) << "the dialog-only program, dialog " << load;
+            dialogTime += std::chrono::steady_clock::now() - dialogBegin;
+            if (load == 1) {
+                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogFirst))) << "the dialog-only program, measuring";
+            }
+        }
         if (load == kSettledLoad) {
             ASSERT_TRUE(Did(Measure(pid, settled))) << when << ", measuring";
             settledKinds = HandleKinds(pid);
+            if (dialogBeside) {
+                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogSettled))) << "the dialog-only program, measuring";
+            }
         }
     }
-    const double seconds = Seconds(std::chrono::steady_clock::now() - begin);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - begin - dialogTime);
     ASSERT_TRUE(Did(Measure(pid, last))) << "after the last load, measuring";
+    if (dialogBeside) {
+        ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogLast))) << "the dialog-only program after its last dialog";
+    }
     const std::map<std::wstring, int> lastKinds = HandleKinds(pid);
     const int wineDialogKeys = GrowthOfWineDialogKey(settledKinds, lastKinds);
 
@@ -129,13 +165,37 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     if (wineDialogKeys > 0)
         std::printf("%s: of those, %d more are Wine's file dialog's own key of last-visited folders, left open by it\n",
                     NameOf(program), wineDialogKeys);
+    // What the dialog alone grew by from its first dialog on; nothing when
+    // it did not grow.
+    double dialogGrowth = 0;
+    if (dialogBeside) {
+        const double fromSettled =
+            static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogSettled.privateBytes);
+        dialogGrowth = static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogFirst.privateBytes);
+        std::printf("the dialog alone: %d dialogs in %.1f s (%.1f ms each); private memory %.2f MiB after dialog 1, "
+                    "%.2f MiB after dialog %d, %.2f MiB after dialog %d (%+.1f KiB from dialog %d, %+.2f KB a dialog; "
+                    "%+.1f KiB from dialog 1); handles %lu and %lu\n",
+                    loads, Seconds(dialogTime), 1000 * Seconds(dialogTime) / loads, Mib(dialogFirst.privateBytes),
+                    Mib(dialogSettled.privateBytes), kSettledLoad, Mib(dialogLast.privateBytes), loads,
+                    fromSettled / 1024, kSettledLoad, fromSettled / 1000 / (loads - kSettledLoad), dialogGrowth / 1024,
+                    static_cast<unsigned long>(dialogSettled.handles), static_cast<unsigned long>(dialogLast.handles));
+        const double grown = static_cast<double>(last.privateBytes) - static_cast<double>(settled.privateBytes);
+        std::printf("%s: %+.1f KiB (%+.2f KB a load); the dialog's own, allowed beside the 5 %%: %+.1f KiB\n",
+                    NameOf(program), grown / 1024, grown / 1000 / (loads - kSettledLoad), dialogGrowth / 1024);
+        if (dialogGrowth < 0)
+            dialogGrowth = 0;
+    }
     std::fflush(stdout);
 
     // The loaded sound's buffer alone holds the file's samples.
     EXPECT_GE(settled.privateBytes, kFrames * 4u) << "the private memory reported looks wrong";
     const double settledBytes = static_cast<double>(settled.privateBytes);
-    EXPECT_LE(static_cast<double>(last.privateBytes), settledBytes * (1 + kMemoryTolerance))
-        << "private memory grew by more than 5 % between load " << kSettledLoad << " and load " << loads;
+    EXPECT_LE(static_cast<double>(last.privateBytes), settledBytes * (1 + kMemoryTolerance) + dialogGrowth)
+        << "private memory grew by more than 5 % between load " << kSettledLoad << " and load " << loads
+        << (dialogBeside ? " beyond the " + std::to_string(static_cast<long>(dialogGrowth / 1024)) +
+                               " KiB by which the same dialogs grew a program that only opens and closes them, "
+                               "from its first dialog on"
+                         : std::string());
     EXPECT_GE(static_cast<double>(last.privateBytes), settledBytes * (1 - kMemoryTolerance))
         << "private memory shrank by more than 5 % between load " << kSettledLoad << " and load " << loads;
     EXPECT_LE(last.handles - static_cast<DWORD>(wineDialogKeys), settled.handles + kHandleSlack)
@@ -143,6 +203,9 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
         << Growth(settledKinds, lastKinds);
     // What the long run has built up is taken down as at any other close.
     EXPECT_TRUE(Did(player.Close())) << "Zamknij after the loads";
+    if (dialogBeside) {
+        EXPECT_TRUE(Did(dialogOnly.Close())) << "the dialog-only program after its dialogs";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LoadSoak, ::testing::Values(Program::Kestrum, Program::Wavolet), test::ProgramName);
