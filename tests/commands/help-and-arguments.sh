@@ -46,7 +46,7 @@ check 0 "RUN_SESSION=NAME" -- run --help
 check 0 "DISPLAY" -- run --help
 check 0 "Exit status" -- run --help
 check 0 "--checked" -- test --help
-check 0 "--debian 12|13     run the same suite in a fresh Debian root made with" -- test --help
+check 0 "--debian 12|13     run the same suite in a clean Debian root" -- test --help
 check 0 "TEST_DESKTOPS=N" -- test --help
 check 0 "Exit status" -- test --help
 check 0 "--compare-builds" -- bench --help
