@@ -11,11 +11,14 @@
 set -euo pipefail
 source=$1
 work=$2
+# Both builds are of the commit the test began with, even if another is
+# made while it runs.
+commit=$(git -C "$source" rev-parse HEAD)
 jobs=${3:-$(nproc)}
 rm -rf "$work" && mkdir -p "$work"
 
 build() {  # folder, log
-    git clone -q "$source" "$1"
+    git clone -q "$source" "$1" && git -C "$1" checkout -q --detach "$commit"
     (cd "$1" && cmake --preset win32 -DBUILD_TESTING=OFF && cmake --build --preset win32 -j"$jobs" &&
         cpack --preset win32) >"$2" 2>&1 || { tail -n 30 "$2" >&2; echo "the build in $1 failed" >&2; exit 1; }
 }
