@@ -6,10 +6,14 @@
 // Wine 10's item-based file dialog keeps a block of about 1 KB on the
 // process's heap each time it is shown, chosen or cancelled, in any program:
 // its controls' theme properties, parsed again each time (Wine 8 has no
-// theme to parse). So beside Wavolet, whose dialog that is, a program
-// that does nothing but open and close the same dialog (DialogOnly.cpp) goes
-// through as many dialogs, driven the same way in the same run, and what its
-// memory grows by is the dialog's own: Wavolet may grow by that plus its 5 %.
+// theme to parse). So when Wavolet, whose dialog that is, grew by more than
+// its 5 %, a program that does nothing but open and close the same dialog
+// (DialogOnly.cpp) goes through as many dialogs, driven the same way in the
+// same run, and what its memory grows by is the dialog's own: Wavolet may
+// grow by that plus its 5 %. A Wavolet within its 5 % is within that too
+// (the dialog's growth counts as nothing when it shrank), so the dialogs,
+// about four minutes under Wine 10, are gone through only when they can
+// change the verdict: never under Wine 8, now and then under Wine 10.
 // The dialog's memory also takes a step of about a MiB once, at some dialog
 // within the first hundred, sooner or later from run to run, in Wavolet as in
 // that program: whether Wavolet's figure from its tenth load holds the step is
@@ -109,14 +113,6 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     const DWORD pid = player.Process().Id();
     ProcessFigures settled, last;
     std::map<std::wstring, int> settledKinds;
-    // The dialog's own share of Wavolet's growth.
-    const bool dialogBeside = program == Program::Wavolet;
-    DialogOnlyProgram dialogOnly(QuickHands().pollMs);
-    if (dialogBeside) {
-        ASSERT_TRUE(Did(dialogOnly.Start(folder.Path()))) << "the dialog-only program";
-    }
-    ProcessFigures dialogFirst, dialogSettled, dialogLast;
-    std::chrono::steady_clock::duration dialogTime{};
 
     const auto begin = std::chrono::steady_clock::now();
     for (int load = 1; load <= loads; ++load) {
@@ -130,25 +126,32 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
         ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Odtwarzanie" : file)) << when << ", Odtwarzaj";
         ASSERT_TRUE(Did(player.Press(driver::Control::Stop))) << when << ", Zatrzymaj";
         ASSERT_TRUE(StatusIs(player, program == Program::Wavolet ? L"Zatrzymane" : file)) << when << ", Zatrzymaj";
-        if (dialogBeside) {
-            const auto dialogBegin = std::chrono::steady_clock::now();
-            ASSERT_TRUE(Did(dialogOnly.Choose(file))) << "the dialog-only program, dialog " << load;
-            dialogTime += std::chrono::steady_clock::now() - dialogBegin;
-            if (load == 1) {
-                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogFirst))) << "the dialog-only program, measuring";
-            }
-        }
         if (load == kSettledLoad) {
             ASSERT_TRUE(Did(Measure(pid, settled))) << when << ", measuring";
             settledKinds = HandleKinds(pid);
-            if (dialogBeside) {
-                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogSettled))) << "the dialog-only program, measuring";
-            }
         }
     }
-    const double seconds = Seconds(std::chrono::steady_clock::now() - begin - dialogTime);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - begin);
     ASSERT_TRUE(Did(Measure(pid, last))) << "after the last load, measuring";
+    const double settledBytes = static_cast<double>(settled.privateBytes);
+    const bool pastTolerance = static_cast<double>(last.privateBytes) > settledBytes * (1 + kMemoryTolerance);
+
+    // The dialog's own share of Wavolet's growth, while Wavolet waits.
+    const bool dialogBeside = program == Program::Wavolet && pastTolerance;
+    ProcessFigures dialogFirst, dialogSettled, dialogLast;
+    std::chrono::steady_clock::duration dialogTime{};
+    DialogOnlyProgram dialogOnly(QuickHands().pollMs);
     if (dialogBeside) {
+        ASSERT_TRUE(Did(dialogOnly.Start(folder.Path()))) << "the dialog-only program";
+        const auto dialogBegin = std::chrono::steady_clock::now();
+        for (int dialog = 1; dialog <= loads; ++dialog) {
+            ASSERT_TRUE(Did(dialogOnly.Choose(folder.File(dialog)))) << "the dialog-only program, dialog " << dialog;
+            if (dialog == 1 || dialog == kSettledLoad) {
+                ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialog == 1 ? dialogFirst : dialogSettled)))
+                    << "the dialog-only program, measuring";
+            }
+        }
+        dialogTime = std::chrono::steady_clock::now() - dialogBegin;
         ASSERT_TRUE(Did(Measure(dialogOnly.Id(), dialogLast))) << "the dialog-only program after its last dialog";
     }
     const std::map<std::wstring, int> lastKinds = HandleKinds(pid);
@@ -168,6 +171,8 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
     // What the dialog alone grew by from its first dialog on; nothing when
     // it did not grow.
     double dialogGrowth = 0;
+    if (program == Program::Wavolet && !dialogBeside)
+        std::printf("%s: within its 5 %%, so the dialog alone was not gone through\n", NameOf(program));
     if (dialogBeside) {
         const double fromSettled =
             static_cast<double>(dialogLast.privateBytes) - static_cast<double>(dialogSettled.privateBytes);
@@ -189,7 +194,6 @@ TEST_P(LoadSoak, EveryLoadShowsAndMemoryAndHandlesStayLevel)
 
     // The loaded sound's buffer alone holds the file's samples.
     EXPECT_GE(settled.privateBytes, kFrames * 4u) << "the private memory reported looks wrong";
-    const double settledBytes = static_cast<double>(settled.privateBytes);
     EXPECT_LE(static_cast<double>(last.privateBytes), settledBytes * (1 + kMemoryTolerance) + dialogGrowth)
         << "private memory grew by more than 5 % between load " << kSettledLoad << " and load " << loads
         << (dialogBeside ? " beyond the " + std::to_string(static_cast<long>(dialogGrowth / 1024)) +
