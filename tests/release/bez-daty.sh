@@ -53,7 +53,9 @@ for row in "${cases[@]}"; do
             [ "$code" -eq 0 ] || fault="cpack exited $code"
             zip=$out/Kestrum-Wavolet-1.0.0-win32.zip
             [ -f "$zip" ] && [ -f "$zip.sha256" ] || fault+="${fault:+; }no zip and checksum, only: $zips"
-            [ -f "$zip" ] && unzip -l "$zip" | grep -q '/SHA256SUMS$' ||
+            # The listing whole first: grep -q leaving a pipe early would
+            # cut unzip short, and pipefail would count that as a failure.
+            [ -f "$zip" ] && unzip -Z1 "$zip" >"$work/listing.txt" && grep -q '/SHA256SUMS$' "$work/listing.txt" ||
                 fault+="${fault:+; }its zip holds no SHA256SUMS"
             ;;
     esac
