@@ -111,10 +111,26 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 echo "Debian $release ($(cat "$root/etc/debian_version")), $(git -C "$root$src" log -1 --format='%h %s' | cut -c1-60):" \
     "$*"
 
+# Waits until the background process PID has ended and returns its status,
+# passing SIGINT and SIGTERM on to what the command TARGET prints (PIDs) at
+# the time they come.
+wait_passing_signals() {
+    local pid=$1 target=$2 status=0
+    trap "kill -INT \$($target) 2>/dev/null" INT
+    trap "kill -TERM \$($target) 2>/dev/null" TERM
+    # A trapped signal ends wait early: wait again until the process is gone.
+    while :; do
+        wait "$pid" && status=0 || status=$?
+        kill -0 "$pid" 2>/dev/null || break
+    done
+    trap - INT TERM
+    return "$status"
+}
+
 # Inside the namespaces: the mounts, then the command in the root. This shell
 # is the namespace's first process; the signals it is sent go on to the
 # command, whose end ends every process left in the namespace.
-inner='
+inner=$(declare -f wait_passing_signals)'
 set -u
 root=$1 src=$2
 shift 2
@@ -126,32 +142,11 @@ mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 env --default-signal=INT -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     ${CI:+CI=$CI} ${TEST_DESKTOPS:+TEST_DESKTOPS=$TEST_DESKTOPS} ${TERM:+TERM=$TERM} \
     chroot "$root" /bin/bash -c "cd \"$src\" && exec \"\$@\"" command "$@" &
-child=$!
-trap "kill -INT $child 2>/dev/null" INT
-trap "kill -TERM $child 2>/dev/null" TERM
-status=0
-while :; do
-    wait "$child" && status=0 || status=$?
-    kill -0 "$child" 2>/dev/null || break
-done
-exit "$status"
+wait_passing_signals $! "echo $!"
 '
 # Started in the background, which would have the command ignore SIGINT
 # (and so Ctrl-C) for good: it is given its default back.
 env --default-signal=INT unshare --mount --pid --fork --kill-child=KILL -- bash -c "$inner" inner "$root" "$src" "$@" &
+# Signals go to the namespace's first process, unshare's child.
 namespace=$!
-forward() {
-    # The namespace's first process, child of unshare.
-    local first
-    first=$(cat "/proc/$namespace/task/$namespace/children" 2>/dev/null) || true
-    [ -z "$first" ] || kill "-$1" $first 2>/dev/null || true
-}
-trap 'forward INT' INT
-trap 'forward TERM' TERM
-status=0
-while :; do
-    wait "$namespace" && status=0 || status=$?
-    kill -0 "$namespace" 2>/dev/null || break
-done
-trap - INT TERM
-exit "$status"
+wait_passing_signals "$namespace" "cat /proc/$namespace/task/$namespace/children"

@@ -9,7 +9,6 @@
 #include "Input.h"
 #include "Player.h"
 #include "Recording.h"
-#include "ScopedWin.h"
 #include "Text.h"
 #include "Wait.h"
 #include "Windows.h"
@@ -40,22 +39,6 @@ const MissingCase kMissingCases[] = {
     {Program::Wavolet, true, L""},
     {Program::Kestrum, false, L"Inicjacja nie powiodła się!"},
 };
-
-// The names in the folder, apart from . and ..
-std::vector<std::wstring> NamesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const UniqueFind search(FindFirstFileW((folder + L"*").c_str(), &found));
-    if (search.Valid()) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name != L"." && name != L"..")
-                names.push_back(name);
-        } while (FindNextFileW(search.Get(), &found));
-    }
-    return names;
-}
 
 class MissingFileTest : public ::testing::TestWithParam<MissingCase> {
 protected:
@@ -104,7 +87,7 @@ TEST_P(MissingFileTest, ATypedNameOfNoFileLoadsNothingAndLeavesNoFile)
     }
     EXPECT_TRUE(test::StatusIs(player_, c.status));
     EXPECT_TRUE(player_.Answers());
-    EXPECT_EQ(NamesIn(folder), std::vector<std::wstring>{}) << "the load made a file";
+    EXPECT_EQ(test::NamesIn(folder), std::vector<std::wstring>{}) << "the load made a file";
     test::RemoveFolder(folder);
 }
 

@@ -24,4 +24,19 @@ void RemoveFolder(const std::wstring& folder)
     RemoveDirectoryW(folder.c_str());
 }
 
+std::vector<std::wstring> NamesIn(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const UniqueFind search(FindFirstFileW((folder + L"*").c_str(), &found));
+    if (search.Valid()) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..")
+                names.push_back(name);
+        } while (FindNextFileW(search.Get(), &found));
+    }
+    return names;
+}
+
 }  // namespace test
