@@ -122,11 +122,14 @@ const wchar_t* const kWineOwnInControlSet[] = {
 const wchar_t* const kWineSettings = L"HKCU\\Software\\Wine\\";
 
 // The system's own doing, shown but not held against the program: its file
-// dialog may remember recent files here, and its audio service keeps each
-// device's properties under MMDevices, which Wine 10 writes again when the
-// first program on a new desktop session opens the devices.
+// dialog may remember recent files here, the shell under it creates the key
+// of Explorer's view settings (Advanced, empty) the first time a dialog on a
+// new prefix reads them, and its audio service keeps each device's
+// properties under MMDevices, which Wine 10 writes again when the first
+// program on a new desktop session opens the devices.
 const wchar_t* const kSystemOwn[] = {
     L"\\Explorer\\ComDlg32\\",
+    L"\\CurrentVersion\\Explorer\\Advanced\\",
     L"\\CurrentVersion\\MMDevices\\Audio\\",
 };
 
