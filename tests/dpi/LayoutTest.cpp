@@ -16,6 +16,7 @@
 #include "Recording.h"
 #include "ScopedWin.h"
 #include "Text.h"
+#include "UniqueWindow.h"
 #include "Windows.h"
 #include "resource.h"
 
@@ -24,9 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -41,10 +40,7 @@ int ExpectedPpi()
     return _wtoi(value);
 }
 
-struct DestroyWindowOf {
-    void operator()(HWND window) const { ::DestroyWindow(window); }
-};
-using Window = std::unique_ptr<std::remove_pointer_t<HWND>, DestroyWindowOf>;
+using test::UniqueWindow;
 
 // The control's rectangle in its parent's client area.
 RECT InParent(HWND control)
@@ -234,7 +230,7 @@ TEST(WavoletLayoutTest, EveryControlIsWhereItsDialogUnitsPutIt)
     style &= ~WS_VISIBLE;
     std::memcpy(&layout[12], &style, sizeof style);
     const auto* dialog = reinterpret_cast<const DLGTEMPLATE*>(layout.data());
-    const Window here(::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), dialog, nullptr, Quiet, 0));
+    const UniqueWindow here(::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), dialog, nullptr, Quiet, 0));
     ASSERT_TRUE(here);
     LOGFONTW font{};
     ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(here.get(), WM_GETFONT, 0, 0)), sizeof font, &font);

@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "ScopedWin.h"
 #include "Text.h"
+#include "UniqueWindow.h"
 #include "Wait.h"
 #include "Windows.h"
 #include "XWindow.h"
@@ -20,10 +21,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace e2e {
@@ -86,10 +85,7 @@ std::string Sizes(const std::vector<std::uint32_t>& icon)
     return text.empty() ? "no image" : text;
 }
 
-struct DestroyWindowOf {
-    void operator()(HWND window) const { ::DestroyWindow(window); }
-};
-using Window = std::unique_ptr<std::remove_pointer_t<HWND>, DestroyWindowOf>;
+using test::UniqueWindow;
 
 // A window of this process that shows the program's icon the way the
 // program is to show it: what Wine puts on its X window is what the
@@ -148,7 +144,7 @@ private:
     UniqueModule module_;
     HICON icon_ = nullptr;  // shared, the system's to free
     std::wstring className_;
-    Window window_;
+    UniqueWindow window_;
 };
 
 // The window's X window shows the same images as the reference does.
