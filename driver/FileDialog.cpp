@@ -111,6 +111,25 @@ Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path)
     return Outcome::Ok();
 }
 
+Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog, DWORD pollMs)
+{
+    if (Outcome clicked = ClickButton(button, pollMs); !clicked)
+        return clicked;
+    return WaitForFileDialog(processId, mainWindow, timeoutMs, dialog, pollMs);
+}
+
+Outcome OpenAndEnter(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, const std::wstring& path,
+                     FileDialog& dialog, DWORD pollMs)
+{
+    if (Outcome opened = OpenWith(button, processId, mainWindow, timeoutMs, dialog, pollMs); !opened)
+        return opened;
+    if (Outcome typed = EnterFileName(dialog, path); !typed) {
+        Cancel(dialog, pollMs);
+        return typed;
+    }
+    return Outcome::Ok();
+}
+
 Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types)
 {
     HWND combo = FindDescendantById(dialog.window, kFileTypeCombo, L"ComboBox");

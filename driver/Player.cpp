@@ -162,9 +162,7 @@ Outcome Player::Press(Control control)
 
 Outcome Player::OpenFileDialog(FileDialog& dialog)
 {
-    if (Outcome clicked = ClickButton(controls_.Button(Control::Load), options_.pollMs); !clicked)
-        return clicked;
-    return WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog, options_.pollMs);
+    return OpenWith(controls_.Button(Control::Load), process_.Id(), window_, kDialogMs, dialog, options_.pollMs);
 }
 
 Outcome Player::Handled() const
@@ -178,13 +176,8 @@ Outcome Player::Handled() const
 
 Outcome Player::OpenAndType(const std::wstring& path, FileDialog& dialog)
 {
-    if (Outcome opened = OpenFileDialog(dialog); !opened)
-        return opened;
-    if (Outcome typed = EnterFileName(dialog, path); !typed) {
-        Cancel(dialog, options_.pollMs);
-        return typed;
-    }
-    return Outcome::Ok();
+    return OpenAndEnter(controls_.Button(Control::Load), process_.Id(), window_, kDialogMs, path, dialog,
+                        options_.pollMs);
 }
 
 Outcome Player::Load(const std::wstring& path)

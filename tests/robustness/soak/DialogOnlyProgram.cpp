@@ -1,7 +1,6 @@
 #include "DialogOnlyProgram.h"
 
 #include "FileDialog.h"
-#include "Input.h"
 #include "Players.h"
 #include "Text.h"
 #include "Windows.h"
@@ -34,15 +33,10 @@ driver::Outcome DialogOnlyProgram::Start(const std::wstring& workDir)
 
 driver::Outcome DialogOnlyProgram::Choose(const std::wstring& path)
 {
-    if (driver::Outcome clicked = driver::ClickButton(button_, pollMs_); !clicked)
-        return clicked;
     driver::FileDialog dialog;
-    if (driver::Outcome opened = driver::WaitForFileDialog(process_.Id(), window_, kDialogMs, dialog, pollMs_); !opened)
-        return opened;
-    if (driver::Outcome typed = driver::EnterFileName(dialog, path); !typed) {
-        driver::Cancel(dialog, pollMs_);
+    if (driver::Outcome typed = driver::OpenAndEnter(button_, process_.Id(), window_, kDialogMs, path, dialog, pollMs_);
+        !typed)
         return typed;
-    }
     if (driver::Outcome confirmed = driver::Confirm(dialog, pollMs_); !confirmed)
         return confirmed;
     std::wstring shown;
