@@ -53,11 +53,7 @@ std::vector<std::string> WindowsOf(const Player& player)
     return names;
 }
 
-class EscTest : public ::testing::TestWithParam<EscCase> {
-protected:
-    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
-    Player player_{GetParam().program};
-};
+class EscTest : public PlayerCaseTest<EscCase> {};
 
 TEST_P(EscTest, EndsWavoletAndDoesNothingInKestrum)
 {
@@ -99,8 +95,7 @@ TEST_P(EscTest, EndsWavoletAndDoesNothingInKestrum)
     EXPECT_TRUE(player_.Answers()) << "the program should run on after Esc";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, EscTest, ::testing::ValuesIn(kEscCases),
-                         [](const ::testing::TestParamInfo<EscCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Players, EscTest, ::testing::ValuesIn(kEscCases), CaseName<EscCase>);
 
 }  // namespace
 

@@ -82,8 +82,26 @@ protected:
     Player player_{std::get<0>(this->GetParam())};
 };
 
+// A test of one player and one case of a table whose cases name their
+// player (`program`).
+template <class Case>
+class PlayerCaseTest : public ::testing::TestWithParam<Case> {
+protected:
+    // A crash after the test's last step fails it too.
+    void TearDown() override { EXPECT_TRUE(test::Did(player_.NotCrashed())); }
+
+    Player player_{this->GetParam().program};
+};
+
 // Names a test run once for each player after the player.
 using test::ProgramName;
+
+// Names a test run once for each case of a table after the case (`name`).
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
 
 // "Kestrum_<the case's name>" for a table of cases run against both players.
 template <class Case>

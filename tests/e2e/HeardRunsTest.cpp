@@ -75,8 +75,7 @@ TEST_P(BridgeTest, StretchesAsHeard)
     EXPECT_EQ(test::Describe(test::HeardRuns(Samples(c.heard), c.bridge)), c.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Silences, BridgeTest, ::testing::ValuesIn(kBridgeCases),
-                         [](const ::testing::TestParamInfo<BridgeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Silences, BridgeTest, ::testing::ValuesIn(kBridgeCases), CaseName<BridgeCase>);
 
 TEST(HeardRunsTest, AJumpOrAChangedSampleIsNeverBridged)
 {

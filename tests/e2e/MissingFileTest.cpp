@@ -25,6 +25,7 @@ namespace e2e {
 namespace {
 
 struct MissingCase {
+    const char* name;
     Program program;
     bool dialogPrompts;  // or closes and hands the name to the program
     const wchar_t* status;
@@ -32,20 +33,15 @@ struct MissingCase {
 
 void PrintTo(const MissingCase& c, std::ostream* out)
 {
-    *out << NameOf(c.program);
+    *out << c.name;
 }
 
 const MissingCase kMissingCases[] = {
-    {Program::Wavolet, true, L""},
-    {Program::Kestrum, false, L"Inicjacja nie powiodła się!"},
+    {"Wavolet", Program::Wavolet, true, L""},
+    {"Kestrum", Program::Kestrum, false, L"Inicjacja nie powiodła się!"},
 };
 
-class MissingFileTest : public ::testing::TestWithParam<MissingCase> {
-protected:
-    void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
-
-    Player player_{GetParam().program};
-};
+class MissingFileTest : public PlayerCaseTest<MissingCase> {};
 
 TEST_P(MissingFileTest, ATypedNameOfNoFileLoadsNothingAndLeavesNoFile)
 {
@@ -91,10 +87,7 @@ TEST_P(MissingFileTest, ATypedNameOfNoFileLoadsNothingAndLeavesNoFile)
     test::RemoveFolder(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, MissingFileTest, ::testing::ValuesIn(kMissingCases),
-                         [](const ::testing::TestParamInfo<MissingCase>& info) {
-                             return std::string(NameOf(info.param.program));
-                         });
+INSTANTIATE_TEST_SUITE_P(Players, MissingFileTest, ::testing::ValuesIn(kMissingCases), CaseName<MissingCase>);
 
 }  // namespace
 

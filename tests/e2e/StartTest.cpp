@@ -244,8 +244,7 @@ TEST_P(StartTest, TheWindowsShowWhatTheProgramGivesThem)
     EXPECT_TRUE(test::StatusIs(player, before)) << "after a click on the status line and \"abc\" typed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, StartTest, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Players, StartTest, ::testing::ValuesIn(kStartCases), CaseName<StartCase>);
 
 }  // namespace
 
