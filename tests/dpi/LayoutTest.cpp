@@ -125,14 +125,6 @@ OpisObiektu KestrumForm()
     return FormOf(driver::BuiltExecutable(Program::Kestrum));
 }
 
-std::wstring Text(const OpisObiektu& object, const wchar_t* name, const std::wstring& otherwise)
-{
-    for (const Wlasciwosc& w : object.wlasciwosci)
-        if (w.nazwa == name)
-            return w.wartosc.Tekst();
-    return otherwise;
-}
-
 bool Bold(const OpisObiektu& object)
 {
     for (const Wlasciwosc& w : object.wlasciwosci)
@@ -168,7 +160,7 @@ TEST(KestrumLayoutTest, EveryFontScalesFromTheFormsPixelsPerInch)
         EXPECT_EQ(font.lfHeight, MulDiv(laidOut, ppi, designed))
             << "the font is " << font.lfHeight << " high, laid out " << laidOut << " at " << designed << " ppi";
         EXPECT_EQ(font.lfWeight >= FW_BOLD, Bold(*part)) << "weight " << font.lfWeight;
-        EXPECT_EQ(std::wstring(font.lfFaceName), Text(*part, L"Font.Name", Text(form, L"Font.Name", L"")));
+        EXPECT_EQ(std::wstring(font.lfFaceName), TextOf(*part, L"Font.Name", TextOf(form, L"Font.Name")));
     }
 }
 

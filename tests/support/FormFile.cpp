@@ -21,6 +21,14 @@ int NumberOf(const OpisObiektu& object, const wchar_t* name, int otherwise)
     return otherwise;
 }
 
+std::wstring TextOf(const OpisObiektu& object, const wchar_t* name, const std::wstring& otherwise)
+{
+    for (const Wlasciwosc& w : object.wlasciwosci)
+        if (w.nazwa == name)
+            return w.wartosc.Tekst();
+    return otherwise;
+}
+
 const OpisObiektu* PartOf(const OpisObiektu& form, const std::wstring& name)
 {
     for (const OpisObiektu& o : form.obiekty)
