@@ -16,6 +16,8 @@ constexpr int kItemFileName = 1152;
 constexpr int kClassicFileNameCombo = 1148;
 // The same id in both dialogs.
 constexpr int kFileTypeCombo = 1136;
+// A file dialog comes up within this of its button's click on a busy machine.
+constexpr DWORD kDialogComesMs = 10000;
 
 bool FindFileNameField(HWND window, FileDialog& dialog)
 {
@@ -111,17 +113,17 @@ Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path)
     return Outcome::Ok();
 }
 
-Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog, DWORD pollMs)
+Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, FileDialog& dialog, DWORD pollMs)
 {
     if (Outcome clicked = ClickButton(button, pollMs); !clicked)
         return clicked;
-    return WaitForFileDialog(processId, mainWindow, timeoutMs, dialog, pollMs);
+    return WaitForFileDialog(processId, mainWindow, kDialogComesMs, dialog, pollMs);
 }
 
-Outcome OpenAndEnter(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, const std::wstring& path,
-                     FileDialog& dialog, DWORD pollMs)
+Outcome OpenAndEnter(HWND button, DWORD processId, HWND mainWindow, const std::wstring& path, FileDialog& dialog,
+                     DWORD pollMs)
 {
-    if (Outcome opened = OpenWith(button, processId, mainWindow, timeoutMs, dialog, pollMs); !opened)
+    if (Outcome opened = OpenWith(button, processId, mainWindow, dialog, pollMs); !opened)
         return opened;
     if (Outcome typed = EnterFileName(dialog, path); !typed) {
         Cancel(dialog, pollMs);

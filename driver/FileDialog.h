@@ -36,12 +36,11 @@ Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, Fil
 // Puts the full path into the file-name field and reads it back.
 Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path);
 // Clicks the button that opens the process's file dialog and waits for it.
-Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, FileDialog& dialog,
-                 DWORD pollMs = kPollMs);
+Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, FileDialog& dialog, DWORD pollMs = kPollMs);
 // A load's first steps: opens the dialog so and puts the path into it. A
 // path the field does not take cancels the dialog again.
-Outcome OpenAndEnter(HWND button, DWORD processId, HWND mainWindow, DWORD timeoutMs, const std::wstring& path,
-                     FileDialog& dialog, DWORD pollMs = kPollMs);
+Outcome OpenAndEnter(HWND button, DWORD processId, HWND mainWindow, const std::wstring& path, FileDialog& dialog,
+                     DWORD pollMs = kPollMs);
 // The file-type box below the file name, as the user sees it.
 struct FileTypes {
     bool visible = false;

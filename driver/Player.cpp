@@ -14,7 +14,6 @@ namespace driver {
 namespace {
 
 constexpr DWORD kStartMs = 20000;
-constexpr DWORD kDialogMs = 10000;
 // How long the dialog may take to go, to prompt or to open a folder after
 // its OK, on a busy machine.
 constexpr DWORD kDialogGoesMs = 10000;
@@ -162,7 +161,7 @@ Outcome Player::Press(Control control)
 
 Outcome Player::OpenFileDialog(FileDialog& dialog)
 {
-    return OpenWith(controls_.Button(Control::Load), process_.Id(), window_, kDialogMs, dialog, options_.pollMs);
+    return OpenWith(controls_.Button(Control::Load), process_.Id(), window_, dialog, options_.pollMs);
 }
 
 Outcome Player::Handled() const
@@ -176,8 +175,7 @@ Outcome Player::Handled() const
 
 Outcome Player::OpenAndType(const std::wstring& path, FileDialog& dialog)
 {
-    return OpenAndEnter(controls_.Button(Control::Load), process_.Id(), window_, kDialogMs, path, dialog,
-                        options_.pollMs);
+    return OpenAndEnter(controls_.Button(Control::Load), process_.Id(), window_, path, dialog, options_.pollMs);
 }
 
 Outcome Player::Load(const std::wstring& path)

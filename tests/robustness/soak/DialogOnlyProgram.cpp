@@ -10,7 +10,6 @@ namespace soak {
 namespace {
 
 constexpr DWORD kStartMs = 20000;
-constexpr DWORD kDialogMs = 10000;
 constexpr DWORD kChosenMs = 15000;
 constexpr DWORD kExitMs = 10000;
 
@@ -34,8 +33,7 @@ driver::Outcome DialogOnlyProgram::Start(const std::wstring& workDir)
 driver::Outcome DialogOnlyProgram::Choose(const std::wstring& path)
 {
     driver::FileDialog dialog;
-    if (driver::Outcome typed = driver::OpenAndEnter(button_, process_.Id(), window_, kDialogMs, path, dialog, pollMs_);
-        !typed)
+    if (driver::Outcome typed = driver::OpenAndEnter(button_, process_.Id(), window_, path, dialog, pollMs_); !typed)
         return typed;
     if (driver::Outcome confirmed = driver::Confirm(dialog, pollMs_); !confirmed)
         return confirmed;
