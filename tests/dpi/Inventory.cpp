@@ -14,34 +14,38 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace inventory {
 
 namespace {
 
+// How long a window may take to show what it is to show: to paint, to take
+// the focus, to move it on after a Tab.
+constexpr DWORD kShowsMs = 2000;
+
 struct LookTest {
     Look look;
     const char* name;
-    bool anyKind;
-    Kind kind;
+    std::optional<Kind> kind;  // none: every kind of control
     bool (*shown)(LONG style, LONG exStyle);
 };
 
 const LookTest kLooks[] = {
-    {Look::Visible, "visible", true, Kind::Edit, [](LONG s, LONG) { return (s & WS_VISIBLE) != 0; }},
-    {Look::Enabled, "enabled", true, Kind::Edit, [](LONG s, LONG) { return (s & WS_DISABLED) == 0; }},
-    {Look::TabStop, "tab stop", true, Kind::Edit, [](LONG s, LONG) { return (s & WS_TABSTOP) != 0; }},
-    {Look::Border, "flat border", true, Kind::Edit, [](LONG s, LONG) { return (s & WS_BORDER) != 0; }},
-    {Look::ClientEdge, "client edge", true, Kind::Edit, [](LONG, LONG x) { return (x & WS_EX_CLIENTEDGE) != 0; }},
-    {Look::ReadOnly, "read-only", false, Kind::Edit, [](LONG s, LONG) { return (s & ES_READONLY) != 0; }},
-    {Look::ScrollsSideways, "scrolls sideways", false, Kind::Edit,
+    {Look::Visible, "visible", {}, [](LONG s, LONG) { return (s & WS_VISIBLE) != 0; }},
+    {Look::Enabled, "enabled", {}, [](LONG s, LONG) { return (s & WS_DISABLED) == 0; }},
+    {Look::TabStop, "tab stop", {}, [](LONG s, LONG) { return (s & WS_TABSTOP) != 0; }},
+    {Look::Border, "flat border", {}, [](LONG s, LONG) { return (s & WS_BORDER) != 0; }},
+    {Look::ClientEdge, "client edge", {}, [](LONG, LONG x) { return (x & WS_EX_CLIENTEDGE) != 0; }},
+    {Look::ReadOnly, "read-only", Kind::Edit, [](LONG s, LONG) { return (s & ES_READONLY) != 0; }},
+    {Look::ScrollsSideways, "scrolls sideways", Kind::Edit,
      [](LONG s, LONG) { return (s & ES_AUTOHSCROLL) != 0; }},
-    {Look::DropDownList, "drop-down list without typing", false, Kind::ComboBox,
+    {Look::DropDownList, "drop-down list without typing", Kind::ComboBox,
      [](LONG s, LONG) { return (s & 3) == CBS_DROPDOWNLIST; }},
-    {Look::Sorted, "sorted", false, Kind::ComboBox, [](LONG s, LONG) { return (s & CBS_SORT) != 0; }},
-    {Look::PushButton, "push button", false, Kind::Button,
+    {Look::Sorted, "sorted", Kind::ComboBox, [](LONG s, LONG) { return (s & CBS_SORT) != 0; }},
+    {Look::PushButton, "push button", Kind::Button,
      [](LONG s, LONG) { return (s & BS_TYPEMASK) == BS_PUSHBUTTON || (s & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }},
-    {Look::DefaultPushButton, "default push button", false, Kind::Button,
+    {Look::DefaultPushButton, "default push button", Kind::Button,
      [](LONG s, LONG) { return (s & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }},
 };
 
@@ -73,7 +77,7 @@ COLORREF ColourAt(HWND window, POINT inClient, COLORREF expected)
     ClientToScreen(window, &inClient);
     const WindowDc screen;
     COLORREF shown = CLR_INVALID;
-    driver::WaitUntil([&] { return (shown = GetPixel(screen.Get(), inClient.x, inClient.y)) == expected; }, 2000);
+    driver::WaitUntil([&] { return (shown = GetPixel(screen.Get(), inClient.x, inClient.y)) == expected; }, kShowsMs);
     return shown;
 }
 
@@ -84,7 +88,8 @@ void CheckColour(const std::string& who, const char* property, HWND window, POIN
     if (shown != face)
         Fails(who, property,
               Colour(shown) + " at " + std::to_string(inClient.x) + "," + std::to_string(inClient.y) +
-                  ", expected the button face " + Colour(face) + (shown == GetSysColor(COLOR_WINDOW) ? " (it is the window colour)" : ""));
+                  ", expected the button face " + Colour(face) +
+                  (shown == GetSysColor(COLOR_WINDOW) ? " (it is the window colour)" : ""));
 }
 
 std::string Describe(const driver::Frame& frame)
@@ -225,7 +230,7 @@ void CheckLooks(const ControlRow& row)
     const LONG style = GetWindowLongW(row.window, GWL_STYLE);
     const LONG exStyle = GetWindowLongW(row.window, GWL_EXSTYLE);
     for (const LookTest& test : kLooks) {
-        if (!test.anyKind && test.kind != row.kind)
+        if (test.kind && *test.kind != row.kind)
             continue;
         const bool expected = Expects(row, test.look);
         if (test.shown(style, exStyle) != expected)
@@ -238,7 +243,8 @@ void CheckLooks(const ControlRow& row)
         if (!list)
             Fails(row.name, "its list", "not found");
         else if (((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) != Expects(row, Look::VerticalScrollBar))
-            Fails(row.name, "vertical scroll bar of its list", Expects(row, Look::VerticalScrollBar) ? "missing" : "unexpected");
+            Fails(row.name, "vertical scroll bar of its list",
+                  Expects(row, Look::VerticalScrollBar) ? "missing" : "unexpected");
     }
 }
 
@@ -283,7 +289,8 @@ void CheckPlaces(HWND window, const std::vector<ControlRow>& controls)
         for (size_t j = 0; j < i; ++j) {
             const RECT other = InParent(controls[j].window);
             if (IntersectRect(&inside, &r, &other))
-                Fails(row.name, "apart from the others", Text(r) + " overlaps " + controls[j].name + " at " + Text(other));
+                Fails(row.name, "apart from the others",
+                      Text(r) + " overlaps " + controls[j].name + " at " + Text(other));
         }
         CheckTextFits(row, r);
     }
@@ -299,11 +306,12 @@ std::string NameOf(HWND focus, const std::vector<ControlRow>& controls)
 
 void CheckFocusAtStart(HWND window, const std::vector<ControlRow>& controls)
 {
-    const auto first = std::find_if(controls.begin(), controls.end(), [](const ControlRow& r) { return r.focusedAtStart; });
+    const auto first =
+        std::find_if(controls.begin(), controls.end(), [](const ControlRow& r) { return r.focusedAtStart; });
     if (first == controls.end())
         return;
     HWND focus = nullptr;
-    driver::WaitUntil([&] { return (focus = driver::FocusOf(window)) == first->window; }, 2000);
+    driver::WaitUntil([&] { return (focus = driver::FocusOf(window)) == first->window; }, kShowsMs);
     if (focus != first->window)
         Fails(first->name, "keyboard focus at start", "missing, it is on " + NameOf(focus, controls));
 }
@@ -324,10 +332,11 @@ void CheckTabOrder(driver::Player& player, const std::vector<ControlRow>& contro
             return;
         }
         HWND now = nullptr;
-        driver::WaitUntil([&] { return (now = driver::FocusOf(player.Window())) != reached.back(); }, 2000);
+        driver::WaitUntil([&] { return (now = driver::FocusOf(player.Window())) != reached.back(); }, kShowsMs);
         reached.push_back(now);
     }
-    const auto first = std::find_if(controls.begin(), controls.end(), [](const ControlRow& r) { return r.tabOrder == 0; });
+    const auto first =
+        std::find_if(controls.begin(), controls.end(), [](const ControlRow& r) { return r.tabOrder == 0; });
     const auto firstAt = std::find(reached.begin(), reached.end(), first->window);
     std::string round;
     for (HWND w : reached)
@@ -340,7 +349,8 @@ void CheckTabOrder(driver::Player& player, const std::vector<ControlRow>& contro
         }
         const int n = static_cast<int>(((at - firstAt) + reached.size()) % reached.size());
         if (n != row.tabOrder)
-            Fails(row.name, "tab order", Ordinal(n) + ", expected " + Ordinal(row.tabOrder) + " (the focus went " + round + ")");
+            Fails(row.name, "tab order",
+                  Ordinal(n) + ", expected " + Ordinal(row.tabOrder) + " (the focus went " + round + ")");
     }
 }
 
@@ -376,8 +386,8 @@ std::wstring FirstDevice()
 {
     const UniqueModule dsound(LoadLibraryW(L"dsound.dll"));
     using Enumerate = HRESULT(WINAPI*)(LPDSENUMCALLBACKW, LPVOID);
-    const auto enumerate =
-        dsound ? reinterpret_cast<Enumerate>(reinterpret_cast<void*>(GetProcAddress(dsound.get(), "DirectSoundEnumerateW"))) : nullptr;
+    const FARPROC found = dsound ? GetProcAddress(dsound.get(), "DirectSoundEnumerateW") : nullptr;
+    const auto enumerate = reinterpret_cast<Enumerate>(reinterpret_cast<void*>(found));
     std::wstring first;
     if (enumerate)
         enumerate(KeepFirst, &first);
@@ -401,6 +411,9 @@ std::string Text(const RECT& r)
 void Check(driver::Player& player, const WindowRow& window, const std::vector<ControlRow>& controls)
 {
     CheckFocusAtStart(window.window, controls);
+    // Nothing of another window may cover the pixels the colours are read from.
+    if (driver::Outcome front = driver::BringToFront(window.window); !front)
+        Fails(window.name, "in front", front.Why());
     CheckWindow(window);
     for (const ControlRow& row : controls) {
         if (const std::wstring c = driver::ClassOf(row.window); c != row.windowClass)

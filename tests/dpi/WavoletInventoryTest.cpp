@@ -103,8 +103,8 @@ public:
         std::memcpy(&style, &layout[12], sizeof style);  // DLGTEMPLATEEX's style
         style &= ~WS_VISIBLE;
         std::memcpy(&layout[12], &style, sizeof style);
-        window_.reset(CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                                 reinterpret_cast<const DLGTEMPLATE*>(layout.data()), nullptr, Quiet, 0));
+        const auto* dialog = reinterpret_cast<const DLGTEMPLATE*>(layout.data());
+        window_.reset(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialog, nullptr, Quiet, 0));
     }
     HFONT FontOf(int id) const
     {
