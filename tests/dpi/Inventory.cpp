@@ -230,7 +230,8 @@ void CheckLooks(const ControlRow& row)
     const LONG style = GetWindowLongW(row.window, GWL_STYLE);
     const LONG exStyle = GetWindowLongW(row.window, GWL_EXSTYLE);
     for (const LookTest& test : kLooks) {
-        if (test.kind && *test.kind != row.kind)
+        if ((test.kind && *test.kind != row.kind) ||
+            std::find(row.either.begin(), row.either.end(), test.look) != row.either.end())
             continue;
         const bool expected = Expects(row, test.look);
         if (test.shown(style, exStyle) != expected)

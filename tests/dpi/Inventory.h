@@ -56,6 +56,7 @@ struct ControlRow {
     int tabOrder;         // 0 for the first tab stop
     bool focusedAtStart;
     bool filledWithButtonFace;  // its inside shows the button face colour
+    std::vector<Look> either = {};  // looks the system may give it or not
 };
 
 struct WindowRow {

@@ -146,7 +146,11 @@ TEST(WavoletInventoryTest, TheDialogAtStartIsAsPublished)
     const std::vector<Look> button = {Look::Visible, Look::Enabled, Look::TabStop, Look::PushButton};
     const std::vector<ControlRow> controls = {
         {"Zamknij (2)", player.Button(driver::Control::Close), Kind::Button, L"Button", L"Zamknij",
-         units.Map(233, 47, 50, 14), false, button, font, here.FontOf(IDCANCEL), 0, true, false},
+         units.Map(233, 47, 50, 14), false, button, font, here.FontOf(IDCANCEL), 0, true, false,
+         // Windows may draw the push button that has a dialog's focus as
+         // the default one (Wine does not at start); the dialog's default
+         // button stays none either way.
+         {Look::DefaultPushButton}},
         {"the device list (1000)", player.DeviceList(), Kind::ComboBox, L"ComboBox", firstDevice,
          units.Map(7, 7, 276, 30), true,
          // 30 units hold fewer rows than the desktop's four devices: a scroll bar.
