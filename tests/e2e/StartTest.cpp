@@ -1,10 +1,9 @@
 // What each player's windows show as it starts, before the user does
-// anything: the main window's caption, the text of the program's button on
-// the taskbar, where the main window opens, the icon that each of these
-// windows shows, and a status line that takes no typing.
+// anything, beyond its window's own inventory (tests/dpi): the text of the
+// program's button on the taskbar, under another file name too, the icon
+// that each of these windows shows, and a status line that takes no typing.
 
 #include "Fixtures.h"
-#include "FormFile.h"
 #include "Input.h"
 #include "Player.h"
 #include "ScopedWin.h"
@@ -20,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,11 +26,6 @@
 namespace e2e {
 
 namespace {
-
-enum class Place {
-    AsItsFormFileSays,     // the form's Left and Top, kept at every density
-    CentredOnTheWorkArea,  // the dialog's template is at 0,0
-};
 
 // How the program gives its windows their icon.
 enum class IconBy {
@@ -44,9 +37,7 @@ struct StartCase {
     const char* name;
     Program program;
     const wchar_t* copyAs;  // started as a copy under this file name; null: as built
-    const char* caption;    // of the main window
     const char* taskbar;    // the text of the program's only taskbar button
-    Place place;
     const wchar_t* icon;    // the icon resource every window of the program shows
     IconBy iconBy;
 };
@@ -57,14 +48,11 @@ void PrintTo(const StartCase& c, std::ostream* out)
 }
 
 const StartCase kStartCases[] = {
-    {"Kestrum", Program::Kestrum, nullptr, "Wavolet", "Kestrum", Place::AsItsFormFileSays, L"MAINICON",
-     IconBy::WindowClass},
+    {"Kestrum", Program::Kestrum, nullptr, "Kestrum", L"MAINICON", IconBy::WindowClass},
     // Kestrum's title is its file's name up to the first dot, every letter
     // after the first in lower case.
-    {"KestrumRenamed", Program::Kestrum, L"ODTWARZACZ.wersja.exe", "Wavolet", "Odtwarzacz",
-     Place::AsItsFormFileSays, L"MAINICON", IconBy::WindowClass},
-    {"Wavolet", Program::Wavolet, nullptr, "Wavolet", "Wavolet", Place::CentredOnTheWorkArea, MAKEINTRESOURCEW(128),
-     IconBy::SetIcon},
+    {"KestrumRenamed", Program::Kestrum, L"ODTWARZACZ.wersja.exe", "Odtwarzacz", L"MAINICON", IconBy::WindowClass},
+    {"Wavolet", Program::Wavolet, nullptr, "Wavolet", MAKEINTRESOURCEW(128), IconBy::SetIcon},
 };
 
 std::wstring IconName(const wchar_t* icon)
@@ -164,35 +152,6 @@ private:
                                          << Sizes(expected);
 }
 
-::testing::AssertionResult OpensWhereItShould(Place place, HWND window, const std::wstring& exe)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    const std::string at = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " at " +
-                           std::to_string(r.left) + "," + std::to_string(r.top);
-    if (place == Place::AsItsFormFileSays) {
-        const OpisObiektu form = FormOf(exe);
-        const int left = NumberOf(form, L"Left"), top = NumberOf(form, L"Top");
-        if (r.left == left && r.top == top)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the window is " << at << ", its form file puts it at " << left
-                                             << "," << top;
-    }
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& area = monitor.rcWork;
-    // What is left on each side; an odd remainder cannot be split evenly.
-    const LONG left = r.left - area.left, right = area.right - r.right;
-    const LONG above = r.top - area.top, below = area.bottom - r.bottom;
-    if (std::abs(left - right) <= 1 && std::abs(above - below) <= 1)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the window is " << at << ", not centred on the work area ("
-                                         << area.left << "," << area.top << ")-(" << area.right << ","
-                                         << area.bottom << "): " << left << " px left of it, " << right
-                                         << " right, " << above << " above, " << below << " below";
-}
-
 class StartTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartTest, TheWindowsShowWhatTheProgramGivesThem)
@@ -209,13 +168,11 @@ TEST_P(StartTest, TheWindowsShowWhatTheProgramGivesThem)
     Player player{c.program, options};
     ASSERT_TRUE(Did(player.Start(test::WorkDir())));
 
-    EXPECT_EQ(driver::Utf8(driver::CaptionOf(player.Window())), c.caption) << "the main window's caption";
     const std::vector<HWND> taskbar = driver::TaskbarWindows(player.Process().Id());
     std::vector<std::string> buttons;
     for (HWND window : taskbar)
         buttons.push_back(driver::Utf8(driver::CaptionOf(window)));
     EXPECT_EQ(buttons, std::vector<std::string>{c.taskbar}) << "the texts of the program's taskbar buttons";
-    EXPECT_TRUE(OpensWhereItShould(c.place, player.Window(), exe));
 
     const IconWindow reference(exe, c.icon, c.iconBy);
     ASSERT_TRUE(reference.HasIcon()) << "the program carries no " << driver::Utf8(IconName(c.icon));

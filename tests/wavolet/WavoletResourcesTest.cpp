@@ -1,6 +1,6 @@
-// The resources built into Wavolet.exe, read back from the file: the dialog
-// template control by control, the thirteen icon images, the version
-// resource and the manifest.
+// The resources built into Wavolet.exe, read back from the file: the
+// thirteen icon images, the version resource and the manifest. What its
+// dialog template makes on the screen is the dialog's inventory (tests/dpi).
 
 #include "ProgramResource.h"
 #include "resource.h"
@@ -40,7 +40,6 @@ public:
         const unsigned long low = Word();
         return low | (static_cast<unsigned long>(Word()) << 16);
     }
-    int Short() { return static_cast<short>(Word()); }
     unsigned Byte()
     {
         if (m_at >= m_bytes.size()) {
@@ -49,27 +48,6 @@ public:
         }
         return m_bytes[m_at++];
     }
-    std::wstring Text()
-    {
-        std::wstring text;
-        while (const unsigned c = Word())
-            text += static_cast<wchar_t>(c);
-        return text;
-    }
-    // A name or an ordinal: 0 (none), 0xFFFF and a number, or a text.
-    std::pair<unsigned, std::wstring> NameOrOrdinal()
-    {
-        const size_t start = m_at;
-        const unsigned first = Word();
-        if (first == 0)
-            return {0, L""};
-        if (first == 0xFFFF)
-            return {Word(), L""};
-        m_at = start;
-        return {0, Text()};
-    }
-    void AlignToDword() { m_at = (m_at + 3) & ~size_t{3}; }
-    void Skip(size_t count) { m_at += count; }
     bool Overrun() const { return m_overrun || m_at > m_bytes.size(); }
 
 private:
@@ -77,70 +55,6 @@ private:
     size_t m_at = 0;
     bool m_overrun = false;
 };
-
-struct Control {
-    unsigned id;
-    unsigned windowClass;  // predefined class atom
-    std::wstring text;
-    int x, y, cx, cy;
-    unsigned long style;
-    unsigned long exStyle;
-};
-
-struct Dialog {
-    unsigned long style = 0;
-    unsigned long exStyle = 0;
-    int x = -1, y = -1, cx = 0, cy = 0;
-    std::wstring title;
-    unsigned pointSize = 0;
-    std::wstring typeface;
-    std::vector<Control> controls;
-    bool complete = false;
-};
-
-Dialog ReadDialogTemplate(const std::vector<unsigned char>& bytes)
-{
-    Dialog dialog;
-    Reader in(bytes);
-    if (in.Word() != 1 || in.Word() != 0xFFFF)  // DLGTEMPLATEEX
-        return dialog;
-    in.Dword();  // help id
-    dialog.exStyle = in.Dword();
-    dialog.style = in.Dword();
-    const unsigned count = in.Word();
-    dialog.x = in.Short();
-    dialog.y = in.Short();
-    dialog.cx = in.Short();
-    dialog.cy = in.Short();
-    in.NameOrOrdinal();  // menu
-    in.NameOrOrdinal();  // window class
-    dialog.title = in.Text();
-    if (dialog.style & DS_SETFONT) {
-        dialog.pointSize = in.Word();
-        in.Word();  // weight
-        in.Byte();  // italic
-        in.Byte();  // character set
-        dialog.typeface = in.Text();
-    }
-    for (unsigned i = 0; i < count; ++i) {
-        in.AlignToDword();
-        Control control{};
-        in.Dword();  // help id
-        control.exStyle = in.Dword();
-        control.style = in.Dword();
-        control.x = in.Short();
-        control.y = in.Short();
-        control.cx = in.Short();
-        control.cy = in.Short();
-        control.id = in.Dword();
-        control.windowClass = in.NameOrOrdinal().first;
-        control.text = in.NameOrOrdinal().second;
-        in.Skip(in.Word());  // creation data
-        dialog.controls.push_back(control);
-    }
-    dialog.complete = !in.Overrun();
-    return dialog;
-}
 
 // What an icon image says of itself: its size in pixels and bits per pixel,
 // from a PNG's header (8-bit RGBA counts as 32) or a DIB's, whose height
@@ -174,11 +88,6 @@ std::pair<unsigned, unsigned> FrameSizeAndDepth(const std::vector<unsigned char>
     return {static_cast<unsigned>(width), bits};
 }
 
-constexpr unsigned kButton = 0x0080;
-constexpr unsigned kEdit = 0x0081;
-constexpr unsigned kComboBox = 0x0085;
-constexpr unsigned long kChild = WS_CHILD | WS_VISIBLE;
-
 class WavoletResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -187,56 +96,6 @@ protected:
             << "cannot find " << testing::PrintToString(ProgramPath());
     }
 };
-
-TEST_F(WavoletResourcesTest, DialogTemplateIsAModalFrameWithCaptionOnly)
-{
-    const Dialog dialog = ReadDialogTemplate(ProgramResource(ProgramPath(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
-    ASSERT_TRUE(dialog.complete) << "template 102 missing or cut short";
-
-    EXPECT_EQ(dialog.style, static_cast<unsigned long>(DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION));
-    EXPECT_EQ(dialog.style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0UL);
-    EXPECT_EQ(dialog.exStyle, static_cast<unsigned long>(WS_EX_APPWINDOW));
-    EXPECT_EQ(dialog.x, 0);
-    EXPECT_EQ(dialog.y, 0);
-    EXPECT_EQ(dialog.cx, 290);
-    EXPECT_EQ(dialog.cy, 68);
-    EXPECT_EQ(dialog.title, L"Wavolet");
-    EXPECT_EQ(dialog.pointSize, 8U);
-    EXPECT_EQ(dialog.typeface, L"MS Shell Dlg");
-}
-
-TEST_F(WavoletResourcesTest, DialogControlsComeInTabOrderAsLaidOut)
-{
-    const Dialog dialog = ReadDialogTemplate(ProgramResource(ProgramPath(), RT_DIALOG, MAKEINTRESOURCEW(IDD_WAVOLET_DIALOG)));
-    ASSERT_TRUE(dialog.complete) << "template 102 missing or cut short";
-
-    const unsigned long button = kChild | WS_TABSTOP | BS_PUSHBUTTON;
-    const std::vector<Control> expected = {
-        {IDCANCEL, kButton, L"Zamknij", 233, 47, 50, 14, button, 0},
-        {IDC_URZADZENIA, kComboBox, L"", 7, 7, 276, 30, kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
-        {IDC_STAN, kEdit, L"", 7, 25, 276, 13,
-         kChild | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0},
-        {IDC_WCZYTAJ, kButton, L"Wczytaj", 7, 47, 50, 14, button, 0},
-        {IDC_ODTWARZAJ, kButton, L"Odtwarzaj", 62, 47, 50, 14, button, 0},
-        {IDC_PAUZA, kButton, L"Pauza", 118, 47, 50, 14, button, 0},
-        {IDC_ZATRZYMAJ, kButton, L"Zatrzymaj", 173, 47, 50, 14, button, 0},
-    };
-    ASSERT_EQ(dialog.controls.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const Control& want = expected[i];
-        const Control& got = dialog.controls[i];
-        SCOPED_TRACE("control " + std::to_string(i) + ", id " + std::to_string(want.id));
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.windowClass, want.windowClass);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.style, want.style) << std::hex << "style " << got.style << ", expected " << want.style;
-        EXPECT_EQ(got.exStyle, want.exStyle);
-    }
-}
 
 TEST_F(WavoletResourcesTest, IconHoldsThirteenImagesOfTheThreeDepths)
 {
