@@ -48,6 +48,9 @@ struct LifeCase {
     const char* name;
     Program program;
     std::vector<Round> rounds;
+    // The program gives the keyboard focus back to the control that had
+    // it; a dialog leaves that to the system's dialog manager.
+    bool givesTheFocusBack;
 };
 
 void PrintTo(const LifeCase& c, std::ostream* out)
@@ -60,10 +63,10 @@ const LifeCase kLifeCases[] = {
     // application's window, which the form goes with. A click on the
     // button of the active program minimises it too.
     {"Kestrum", Program::Kestrum,
-     {{Gesture::MinimizeBox, Gesture::TaskbarButton}, {Gesture::TaskbarButton, Gesture::AltTab}}},
+     {{Gesture::MinimizeBox, Gesture::TaskbarButton}, {Gesture::TaskbarButton, Gesture::AltTab}}, true},
     // Wavolet's dialog has none, but holds its own taskbar button, whose
     // click minimises the active window and restores it again.
-    {"Wavolet", Program::Wavolet, {{Gesture::TaskbarButton, Gesture::TaskbarButton}}},
+    {"Wavolet", Program::Wavolet, {{Gesture::TaskbarButton, Gesture::TaskbarButton}}, false},
 };
 
 // Longer than every round together takes on a busy machine.
@@ -123,6 +126,7 @@ TEST_P(WindowLifeTest, MinimisedAndRestoredItComesBackAsItWasAndPlaysOn)
     const DWORD playedAt = GetTickCount();
     std::wstring status;
     ASSERT_TRUE(Did(player_.ReadStatus(status)));
+    const std::string focused = player_.FocusedControl();
 
     for (const Round& round : c.rounds) {
         const std::string minimized = std::string(c.name) + "'s main window, minimised with " + NameOf(round.minimize);
@@ -138,8 +142,16 @@ TEST_P(WindowLifeTest, MinimisedAndRestoredItComesBackAsItWasAndPlaysOn)
         EXPECT_TRUE(driver::WaitUntil([&] { return !OutOfSight(window); }, 5000))
             << restored << ": " << (IsWindowVisible(window) ? "still minimised" : "still hidden");
         EXPECT_FALSE(IsIconic(button)) << restored << ": its taskbar button is still minimised";
+        EXPECT_TRUE(driver::WaitUntil([&] { return GetForegroundWindow() == window; }, 5000))
+            << restored << ": it is not the active window, '" << driver::Utf8(driver::CaptionOf(GetForegroundWindow()))
+            << "' " << driver::Hex(GetForegroundWindow()) << " is";
         EXPECT_EQ(driver::TaskbarWindows(process), buttons)
             << restored << ": taskbar buttons " << Described(driver::TaskbarWindows(process));
+        std::string focusedNow;
+        if (c.givesTheFocusBack) {
+            EXPECT_TRUE(driver::WaitUntil([&] { return (focusedNow = player_.FocusedControl()) == focused; }, 5000))
+                << restored << ": the keyboard focus is on " << focusedNow << ", not on " << focused << " as before";
+        }
         EXPECT_TRUE(test::StatusIs(player_, status)) << restored;
         EXPECT_TRUE(player_.Answers()) << restored;
     }
