@@ -69,6 +69,8 @@ const LifeCase kLifeCases[] = {
     {"Wavolet", Program::Wavolet, {{Gesture::TaskbarButton, Gesture::TaskbarButton}}, false},
 };
 
+// How long it plays after the last restore.
+constexpr DWORD kPlaysOnMs = 1000;
 // Longer than every round together takes on a busy machine.
 constexpr std::uint32_t kLongFrames = 44100 * 30;
 
@@ -136,6 +138,8 @@ TEST_P(WindowLifeTest, MinimisedAndRestoredItComesBackAsItWasAndPlaysOn)
             << minimized << ": its taskbar button is not minimised";
         EXPECT_EQ(driver::TaskbarWindows(process), buttons)
             << minimized << ": taskbar buttons " << Described(driver::TaskbarWindows(process));
+        // Left minimised a while, as the sound plays on.
+        Sleep(kPlayMs);
 
         const std::string restored = minimized + ", then restored with " + NameOf(round.restore);
         ASSERT_TRUE(Did(Do(round.restore, false, window, button))) << restored;
@@ -155,8 +159,10 @@ TEST_P(WindowLifeTest, MinimisedAndRestoredItComesBackAsItWasAndPlaysOn)
         EXPECT_TRUE(test::StatusIs(player_, status)) << restored;
         EXPECT_TRUE(player_.Answers()) << restored;
     }
+    // What it plays from here on is the slack for the times Wine's output
+    // ran dry on a busy machine, which leave the frames behind the clock.
     const DWORD restoredAfter = GetTickCount() - playedAt;
-    Sleep(kPlayMs);
+    Sleep(kPlaysOnMs);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));
     sinks_.Stop();
     const std::vector<test::Run>& heard = sinks_.On(Sink::Glosniki);
