@@ -1,5 +1,5 @@
 #pragma once
-// The close box in a window's caption, clicked with the mouse.
+// The close and minimize boxes in a window's caption, clicked with the mouse.
 
 #include "Outcome.h"
 
@@ -7,8 +7,8 @@
 
 namespace driver {
 
-// Finds the close box by asking the window what lies under each point of
-// its caption, then clicks its centre.
+// Each finds its box where the window says it is and clicks its centre.
 Outcome ClickCloseBox(HWND window);
+Outcome ClickMinimizeBox(HWND window);
 
 }  // namespace driver

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "ComboBox.h"
+#include "Frame.h"
 #include "Input.h"
 #include "Text.h"
 #include "Wait.h"
@@ -16,6 +17,7 @@ constexpr int kItemFileName = 1152;
 constexpr int kClassicFileNameCombo = 1148;
 // The same id in both dialogs.
 constexpr int kFileTypeCombo = 1136;
+constexpr int kHelpButton = 1038;
 // A file dialog comes up within this of its button's click on a busy machine.
 constexpr DWORD kDialogComesMs = 10000;
 
@@ -113,6 +115,34 @@ Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path)
     return Outcome::Ok();
 }
 
+Outcome TypeFileName(const FileDialog& dialog, const std::wstring& text, DWORD pollMs)
+{
+    std::wstring shown;
+    if (!ReadText(dialog.fileName, shown) || !shown.empty())
+        return Outcome::Failed("the file-name field is not empty: '" + Utf8(shown) + "'");
+    if (Outcome clicked = ClickAt(CentreOf(dialog.fileName), dialog.fileName, pollMs); !clicked)
+        return clicked;
+    if (!WaitUntil([&] { return FocusOf(dialog.window) == dialog.fileName; }, 5000, pollMs))
+        return Outcome::Failed("the file-name field did not take the focus from a click");
+    if (Outcome typed = TypeText(text); !typed)
+        return typed;
+    if (!WaitUntil([&] { return ReadText(dialog.fileName, shown) && shown == text; }, 5000, pollMs))
+        return Outcome::Failed("the file-name field shows '" + Utf8(shown) + "' after '" + Utf8(text) +
+                               "' was typed");
+    return Outcome::Ok();
+}
+
+Outcome WaitUntilGone(const FileDialog& dialog, const std::string& after, DWORD pollMs)
+{
+    HWND prompt = nullptr;
+    WaitUntil([&] { return Gone(dialog) || (prompt = PromptOf(dialog)) != nullptr; }, 10000, pollMs);
+    if (Gone(dialog))
+        return Outcome::Ok();
+    if (prompt)
+        return Outcome::Failed("the file dialog prompted '" + Utf8(CaptionOf(prompt)) + "' after " + after);
+    return Outcome::Failed("the file dialog stayed open after " + after);
+}
+
 Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, FileDialog& dialog, DWORD pollMs)
 {
     if (Outcome clicked = ClickButton(button, pollMs); !clicked)
@@ -141,6 +171,26 @@ Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types)
     if (Outcome read = ReadItems(combo, types.entries); !read)
         return read;
     return ReadSelection(combo, types.shown);
+}
+
+Outcome ReadLook(const FileDialog& dialog, FileDialogLook& look)
+{
+    look.title = CaptionOf(dialog.window);
+    look.checkBoxes.clear();
+    for (HWND w : Descendants(dialog.window)) {
+        if (ClassOf(w) != L"Button" || !IsWindowVisible(w))
+            continue;
+        const LONG type = GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK;
+        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE)
+            look.checkBoxes.push_back(CaptionOf(w));
+    }
+    HWND help = FindDescendantById(dialog.window, kHelpButton, L"Button");
+    look.helpButton = help && IsWindowVisible(help);
+    Frame frame;
+    if (Outcome read = ReadFrame(dialog.window, frame); !read)
+        return read;
+    look.resizable = frame.sizingStyle && frame.sizingEdges;
+    return Outcome::Ok();
 }
 
 Outcome Confirm(const FileDialog& dialog, DWORD pollMs)

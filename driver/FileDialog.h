@@ -35,6 +35,12 @@ Outcome WaitForFileDialog(DWORD processId, HWND mainWindow, DWORD timeoutMs, Fil
                           DWORD pollMs = kPollMs);
 // Puts the full path into the file-name field and reads it back.
 Outcome EnterFileName(const FileDialog& dialog, const std::wstring& path);
+// Clicks into the empty file-name field and types the text there as a user
+// does, then waits until the field shows it.
+Outcome TypeFileName(const FileDialog& dialog, const std::wstring& text, DWORD pollMs = kPollMs);
+// Waits until the dialog is gone after a step that should end it; a prompt
+// it put up instead is named. `after` names the step.
+Outcome WaitUntilGone(const FileDialog& dialog, const std::string& after, DWORD pollMs = kPollMs);
 // Clicks the button that opens the process's file dialog and waits for it.
 Outcome OpenWith(HWND button, DWORD processId, HWND mainWindow, FileDialog& dialog, DWORD pollMs = kPollMs);
 // A load's first steps: opens the dialog so and puts the path into it. A
@@ -48,6 +54,16 @@ struct FileTypes {
     int shown = -1;  // the entry in the box, -1 when none
 };
 Outcome ReadFileTypes(const FileDialog& dialog, FileTypes& types);
+// What else the dialog shows of its options.
+struct FileDialogLook {
+    std::wstring title;
+    // The captions of the check boxes it shows (a read-only box, say).
+    std::vector<std::wstring> checkBoxes;
+    bool helpButton = false;
+    // Its border resizes it.
+    bool resizable = false;
+};
+Outcome ReadLook(const FileDialog& dialog, FileDialogLook& look);
 // Clicks OK (id 1) and waits until the dialog is gone. A dialog still open
 // after OK is looked at: a message it shows ends the step, a file-name field
 // that lost the name gets it back, and OK is pressed again.

@@ -184,6 +184,22 @@ Outcome PressKey(WORD virtualKey)
     return Send(input, "a key release");
 }
 
+Outcome TypeText(const std::wstring& text)
+{
+    for (const wchar_t character : text) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        if (Outcome down = Send(input, "a typed character"); !down)
+            return down;
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        if (Outcome up = Send(input, "a typed character's release"); !up)
+            return up;
+    }
+    return Outcome::Ok();
+}
+
 Outcome BringToFront(HWND window)
 {
     SetForegroundWindow(window);

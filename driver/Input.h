@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace driver {
 
 Outcome MoveMouseTo(POINT screen, DWORD pollMs = kPollMs);
@@ -43,6 +45,10 @@ Outcome InputHandled(HWND button, DWORD pollMs = kPollMs);
 Outcome TurnWheel(POINT screen, int notches, DWORD pollMs = kPollMs);
 
 Outcome PressKey(WORD virtualKey);
+// Types the text into whatever has the keyboard focus, one character at a
+// time as the keyboard delivers it (each a press and a release that carry
+// the character); the caller waits for the text to show.
+Outcome TypeText(const std::wstring& text);
 // Makes the window the one that receives the keyboard.
 Outcome BringToFront(HWND window);
 

@@ -49,8 +49,8 @@ bool CFileDialog::ShowItemDialog(HWND owner, INT_PTR& result)
         specs.push_back({type.name.c_str(), type.pattern.c_str()});
     if (!specs.empty())
         dialog->SetFileTypes(static_cast<UINT>(specs.size()), specs.data());
-    if (!m_defExt.empty())
-        dialog->SetDefaultExtension(m_defExt.c_str());
+    if (const std::wstring extension = DefaultExtension(m_defExt, types); !extension.empty())
+        dialog->SetDefaultExtension(extension.c_str());
     // The dialog's own defaults stay (an Open dialog's include "the file must
     // exist", so a mistyped name gets the dialog's own prompt), and the result
     // must be a path in the file system, as the classic dialog's is. The
@@ -76,7 +76,9 @@ bool CFileDialog::ShowItemDialog(HWND owner, INT_PTR& result)
 
 INT_PTR CFileDialog::ShowClassicDialog(HWND owner)
 {
-    const std::wstring filter = ClassicFilter(ParseFilter(m_filter.c_str()));
+    const std::vector<FileType> types = ParseFilter(m_filter.c_str());
+    const std::wstring filter = ClassicFilter(types);
+    const std::wstring extension = DefaultExtension(m_defExt, types);
     // Room for the longest path the system allows.
     std::vector<wchar_t> file(32768, L'\0');
 
@@ -87,7 +89,7 @@ INT_PTR CFileDialog::ShowClassicDialog(HWND owner)
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrDefExt = m_defExt.empty() ? nullptr : m_defExt.c_str();
+    ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     ofn.Flags = m_flags | OFN_EXPLORER | OFN_ENABLESIZING;
     static const auto show = BindOnFirstUse<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
     if (!show || !show(&ofn))

@@ -35,3 +35,18 @@ std::wstring ClassicFilter(const std::vector<FileType>& types)
         list += L'\0';
     return list;
 }
+
+std::wstring DefaultExtension(const std::wstring& given, const std::vector<FileType>& types)
+{
+    constexpr wchar_t kWildcards[] = L"*?";
+    if (given.find_first_of(kWildcards) == std::wstring::npos)
+        return given;
+    if (types.empty())
+        return L"";
+    const std::wstring& pattern = types.front().pattern;
+    const std::wstring first = pattern.substr(0, pattern.find(L';'));
+    if (first.rfind(L"*.", 0) != 0)
+        return L"";
+    const std::wstring extension = first.substr(2);
+    return extension.find_first_of(kWildcards) == std::wstring::npos ? extension : L"";
+}

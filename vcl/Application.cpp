@@ -86,6 +86,7 @@ void TApplication::Terminate()
 // button; not every system hides owned windows on its own.
 void TApplication::Minimize()
 {
+    zminimalizowana = true;
     ShowWindow(Handle, SW_MINIMIZE);
     if (MainForm)
         ShowWindow(MainForm->Handle, SW_HIDE);
@@ -93,6 +94,7 @@ void TApplication::Minimize()
 
 void TApplication::Restore()
 {
+    zminimalizowana = false;
     ShowWindow(Handle, SW_RESTORE);
     if (MainForm)
         MainForm->Show();
@@ -117,10 +119,22 @@ LRESULT CALLBACK TApplication::ProceduraOkna(HWND okno, UINT komunikat, WPARAM w
         }
         break;
     case WM_SYSCOMMAND:
+        // From the taskbar button: a click on it minimises the active
+        // program and restores it again.
+        if ((w & 0xFFF0) == SC_MINIMIZE) {
+            Application->Minimize();
+            return 0;
+        }
         if ((w & 0xFFF0) == SC_RESTORE) {
             Application->Restore();
             return 0;
         }
+        break;
+    case WM_SIZE:
+        // Restored another way than from its taskbar button (the task
+        // switcher restores it with ShowWindow): the form comes back too.
+        if (w == SIZE_RESTORED && Application->zminimalizowana)
+            Application->Restore();
         break;
     case WM_SETFOCUS:
         // Activating the taskbar button activates the form.

@@ -133,6 +133,14 @@ LRESULT TForm::Obsluz(HWND okno, UINT komunikat, WPARAM w, LPARAM l)
             return 0;
         }
         break;
+    case WM_SETFOCUS:
+        // The focus given to the form itself (from the application's window,
+        // as the task switcher activates that) goes on to its control.
+        if (fokus && IsChild(okno, fokus)) {
+            SetFocus(fokus);
+            return 0;
+        }
+        break;
     case WM_SYSCOMMAND:
         if ((w & 0xFFF0) == SC_MINIMIZE && Application->MainForm == this) {
             Application->Minimize();

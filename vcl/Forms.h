@@ -94,6 +94,7 @@ private:
     static LRESULT CALLBACK ProceduraOkna(HWND okno, UINT komunikat, WPARAM w, LPARAM l);
 
     UchwytOkna okno;
+    bool zminimalizowana = false;  // the form hidden by Minimize
 };
 
 extern TApplication* const Application;

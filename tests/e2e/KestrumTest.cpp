@@ -1,10 +1,8 @@
-// What only Kestrum does: its own file dialog and its close box.
+// What only Kestrum does: its close box. Its file dialog is FileDialogTest's table.
 
-#include "FileDialog.h"
 #include "Fixtures.h"
 #include "Player.h"
 #include "Text.h"
-#include "Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +16,6 @@ protected:
     void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
     Player player_{Program::Kestrum};
 };
-
-TEST_F(KestrumTest, TheFileDialogIsTheClassicOneWithItsTitle)
-{
-    driver::FileDialog dialog;
-    ASSERT_TRUE(Did(player_.OpenFileDialog(dialog)));
-    EXPECT_EQ(dialog.style, driver::FileDialogStyle::Classic);
-    EXPECT_EQ(driver::Utf8(driver::CaptionOf(dialog.window)), "Wybierz plik WAV");
-    EXPECT_TRUE(Did(driver::Cancel(dialog)));
-}
 
 TEST_F(KestrumTest, TheCloseBoxEndsTheProgram)
 {

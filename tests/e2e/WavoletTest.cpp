@@ -1,7 +1,7 @@
-// What only Wavolet does: its newer file dialog, Enter, and a registry key
-// it names but never writes. Esc in both players is EscTest's table.
+// What only Wavolet does: Enter, and a registry key it names but never
+// writes. Esc in both players is EscTest's table, the file dialogs
+// FileDialogTest's.
 
-#include "FileDialog.h"
 #include "Fixtures.h"
 #include "Player.h"
 #include "Text.h"
@@ -22,14 +22,6 @@ protected:
     void TearDown() override { EXPECT_TRUE(Did(player_.NotCrashed())); }
     Player player_{Program::Wavolet};
 };
-
-TEST_F(WavoletTest, TheFileDialogIsTheNewerOne)
-{
-    driver::FileDialog dialog;
-    ASSERT_TRUE(Did(player_.OpenFileDialog(dialog)));
-    EXPECT_EQ(dialog.style, driver::FileDialogStyle::Item) << "Wine offers IFileOpenDialog, yet the classic one came";
-    EXPECT_TRUE(Did(driver::Cancel(dialog)));
-}
 
 TEST_F(WavoletTest, EnterEndsTheDialogWithTheFocusOnZamknij)
 {

@@ -24,7 +24,7 @@ void OpenDialog(HWND owner)
         return;
     const COMDLG_FILTERSPEC wav{L"Wav files (*.wav)", L"*.wav"};
     dialog->SetFileTypes(1, &wav);
-    dialog->SetDefaultExtension(L"*.*");
+    dialog->SetDefaultExtension(L"wav");
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_FORCEFILESYSTEM);
