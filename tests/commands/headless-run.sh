@@ -24,8 +24,12 @@ fail() {
 # with ctest gone, a line to its pipe (bash's "Terminated") would end this
 # script by SIGPIPE before it had stopped ./run.
 run_pid=
+run_waited=
 stop_run() {
-    [ -z "$run_pid" ] || { kill -TERM -- "-$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; }
+    if [ -n "$run_pid" ]; then
+        kill -TERM -- "-$run_pid" 2>/dev/null
+        [ -n "$run_waited" ] || wait "$run_pid" 2>/dev/null
+    fi
     return 0
 }
 trap stop_run EXIT
@@ -49,13 +53,18 @@ run_command=(env --default-signal=INT,TERM,PIPE -u DISPLAY -u WINEPREFIX -u XDG_
              RUN_SESSION=$session SESSION_PRESET=$preset SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
              "$root/run")
 
-# start_run LOG PLAYER: ./run PLAYER in the background, as a job of its own
-# (run_pid is its PID and its process group).
+# start_run LOG PLAYER [VAR=VALUE...]: ./run PLAYER in the background with
+# these settings, its output in LOG, in a process group of its own: run_pid
+# is its PID and its group. setsid makes the group in the very process that
+# goes on to be ./run (a shell without job control starts it in the shell's
+# group, as no group's leader, so setsid needs no fork), and the shell keeps
+# it as a plain background child: no job control switched on and off.
 start_run() {
-    set -m
-    "${run_command[@]}" "$2" >"$1" 2>&1 &
+    local log=$1 player=$2
+    shift 2
+    setsid env "$@" "${run_command[@]}" "$player" >"$log" 2>&1 &
     run_pid=$!
-    set +m
+    run_waited=
 }
 
 # wait_for_text LOG TEXT SECONDS: until the running ./run has printed TEXT.
@@ -68,10 +77,17 @@ wait_for_text() {
     done
 }
 
-# wait_run: waits for ./run to end; run_status is its exit status.
+# wait_run SECONDS: until ./run has ended; run_status is its exit status.
 wait_run() {
+    local deadline=$((SECONDS + $1)) state
+    # An ended child stays a zombie until it is waited for.
+    while state=$(ps -o stat= -p "$run_pid") && [[ $state != Z* ]]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "./run did not end within $1 s"
+        sleep 0.1
+    done
     run_status=0
     wait "$run_pid" || run_status=$?
+    run_waited=1
 }
 
 # After ./run has ended: nothing of its session is left, neither in its

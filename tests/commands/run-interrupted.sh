@@ -6,21 +6,25 @@
 # recording check and leaves no recording or screenshot.
 source "$(dirname "$0")/headless-run.sh"
 
-# The step to wait for | the signal | to whom
+# The demo holds after the step (see tools/demo), so the signal comes while
+# it is certainly there.
+# The step | the signal | to whom
 cases=(
-    'chose "Słuchawki testowe"|INT|group'
-    'Pauza -> status line|INT|group'
-    'Odtwarzaj -> status line|TERM|command'
+    'chose|INT|group'
+    'Pauza|INT|group'
+    'Odtwarzaj|TERM|command'
 )
+case_number=0
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal target <<<"$row"
     echo "== interrupted with SIG$signal to the $target after '$step'"
-    log=$work/run.log
-    start_run "$log" wavolet
-    wait_for_text "$log" "$step" 180
+    case_number=$((case_number + 1))
+    log=$work/run-$case_number.log
+    start_run "$log" wavolet DEMO_HOLD_AFTER="$step"
+    wait_for_text "$log" "holding after $step" 180
     if [ "$target" = group ]; then kill "-$signal" -- "-$run_pid"; else kill "-$signal" "$run_pid"; fi
     signalled=$SECONDS
-    wait_run
+    wait_run 60
     took=$((SECONDS - signalled))
     sed 's/^/  /' "$log"
     expected=$([ "$signal" = INT ] && echo 130 || echo 143)
