@@ -116,7 +116,9 @@ echo "Debian $release ($(cat "$root/etc/debian_version")), $(git -C "$root$src" 
 # the time they come.
 wait_passing_signals() {
     local pid=$1 target=$2 status=0
+    # shellcheck disable=SC2064 # the target is this call's; the PIDs are those at the signal
     trap "kill -INT \$($target) 2>/dev/null" INT
+    # shellcheck disable=SC2064 # as above
     trap "kill -TERM \$($target) 2>/dev/null" TERM
     # A trapped signal ends wait early: wait again until the process is gone.
     while :; do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of ./run: SOURCE PRESET BUILD WORK. Runs ./run
 # headless in a session folder of its own (build/test-commands-run), apart
 # from the user's ./run and from the ./test that runs these tests, and as a
@@ -48,9 +49,9 @@ fi
 # headless ./run of the tree under test.
 # A command, not a function: in the background a function would run in a
 # subshell, whose PID is not ./run's.
-run_command=(env --default-signal=INT,TERM,PIPE -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
+run_command=(env "--default-signal=INT,TERM,PIPE" -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
              -u TEST_DESKTOP_DIR -u TEST_DESKTOP_LIST -u TEST_WORK_DIR
-             RUN_SESSION=$session SESSION_PRESET=$preset SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
+             "RUN_SESSION=$session" "SESSION_PRESET=$preset" SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
              "$root/run")
 
 # start_run LOG PLAYER [VAR=VALUE...]: ./run PLAYER in the background with
@@ -78,6 +79,7 @@ wait_for_text() {
 }
 
 # wait_run SECONDS: until ./run has ended; run_status is its exit status.
+# shellcheck disable=SC2034 # run_status is read by the scripts that source this one
 wait_run() {
     local deadline=$((SECONDS + $1)) state
     # An ended child stays a zombie until it is waited for.

@@ -4,6 +4,7 @@
 # process group) and as kill does (SIGTERM to the command): it says so,
 # exits 130 or 143 soon after, stops everything it started, reports no
 # recording check and leaves no recording or screenshot.
+# shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
 
 # The demo holds after the step (see tools/demo), so the signal comes while

@@ -3,6 +3,7 @@
 # the session that a first one holds is refused at once, with the PID and
 # the command of the first, and the first plays its demo to a matching
 # recording as if alone.
+# shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
 
 first_log=$work/first.log

@@ -55,7 +55,8 @@ if ! (cd "$unpacked" && sha256sum --quiet -c SHA256SUMS); then
     echo "SHA256SUMS does not match the zip's files" >&2
     status=1
 fi
-listed=$(sorted $(cut -d' ' -f3 <"$unpacked/SHA256SUMS"))
+mapfile -t listed_files < <(cut -d' ' -f3 <"$unpacked/SHA256SUMS")
+listed=$(sorted "${listed_files[@]}")
 [ "$listed" = "$(sorted "${files[@]}")" ] ||
     { echo "SHA256SUMS lists \"$listed\", not \"$(sorted "${files[@]}")\"" >&2; status=1; }
 
