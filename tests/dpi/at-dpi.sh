@@ -11,7 +11,7 @@ shift
 copy=$TEST_WORK_DIR/dpi-$ppi
 rm -rf "$copy"
 mkdir -p "$copy"
-cp -a "$WINEPREFIX" "$copy/prefix"
+"$(dirname "$0")/../../tools/copy-prefix.sh" "$WINEPREFIX" "$copy/prefix"
 export WINEPREFIX=$copy/prefix
 cleanup() {
     # The copy's own server ends by itself once its last program has.
