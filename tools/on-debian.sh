@@ -73,11 +73,9 @@ mirror() {
         awk -v own="$own" '$1 == "deb" && $3 == own { print $2; exit }' | grep .
 }
 
-if ! command -v mmdebstrap >/dev/null; then
-    echo "Installing: mmdebstrap"
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
-        mmdebstrap >/dev/null
-fi
+# shellcheck source=tools/install.sh
+source "$tree/tools/install.sh"
+install_packages mmdebstrap
 
 if [ -n "$fresh" ]; then
     echo "Removing build/debian-$release"

@@ -34,25 +34,10 @@ exec {session_stderr}>&2
 session_packages=(cmake make g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth x11-utils
                   pulseaudio pulseaudio-utils clang libclang-rt-dev zlib1g-dev)
 
+# shellcheck source=tools/install.sh
+source "$session_root/tools/install.sh"
 session_install() {
-    local missing=() p
-    for p in "${session_packages[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Missing packages; run as root: ${missing[*]}" >&2; return 1; }
-        sudo=(sudo)
-    fi
-    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
-    # Another command installing at the same time (a second clone's ./test)
-    # holds dpkg's lock: wait for it rather than fail.
-    local wait_lock=(-o DPkg::Lock::Timeout=900)
-    "${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    install_packages "${session_packages[@]}" "$@"
 }
 
 # Builds with the command's preset. Two commands that build one tree at once

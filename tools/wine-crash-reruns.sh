@@ -15,7 +15,7 @@
 # ctest_status (the run's exit status) and ctest_reruns (what the summary
 # says of the rerun, empty without one).
 ctest_with_reruns() {
-    local temporary=$1 log=$2 rerun_log=$3 crashed=() name pattern= others rerun_status=0
+    local temporary=$1 log=$2 rerun_log=$3 crashed=() name pattern='' others rerun_status=0
     shift 3
     ctest_status=0
     ctest_reruns=
