@@ -3,7 +3,8 @@
 # at several steps of its demo, as Ctrl-C in a terminal does (SIGINT to its
 # process group) and as kill does (SIGTERM to the command): it says so,
 # exits 130 or 143 soon after, stops everything it started, reports no
-# recording check and leaves no recording or screenshot.
+# recording check, leaves none of its own files and the last good demo's
+# byte for byte.
 # shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
 
@@ -15,6 +16,13 @@ cases=(
     'Pauza|INT|group'
     'Odtwarzaj|TERM|command'
 )
+# The last good demo's files, as an interrupted one must leave them.
+last_demo=$session_dir/demo
+mkdir -p "$last_demo"
+for f in wavolet-loaded.png wavolet-playing.png wavolet.wav; do
+    echo "the last good demo's $f" >"$last_demo/$f"
+done
+last_sums=$(cd "$last_demo" && sha256sum -- *)
 case_number=0
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal target <<<"$row"
@@ -36,8 +44,8 @@ for row in "${cases[@]}"; do
     ! grep -qF "The demo session failed" "$log" || fail "it reported the interrupt as a failed demo"
     [ "$took" -le 30 ] || fail "it took $took s to stop"
     check_nothing_left
-    for f in "$session_dir"/demo/wavolet*; do
-        [ ! -e "$f" ] || fail "the interrupted demo left ${f#"$root"/}"
-    done
+    sums=$(cd "$last_demo" && sha256sum -- * 2>/dev/null) || true
+    [ "$sums" = "$last_sums" ] || fail "the last good demo's files are not as they were: $sums"
+    [ ! -e "$session_dir/demo-unfinished" ] || fail "the interrupted demo left ${session_dir#"$root"/}/demo-unfinished"
     echo "  stopped in $took s; nothing left"
 done
