@@ -12,6 +12,8 @@ cases=(
     'Pauza -> status line|INT|group'
     'Odtwarzaj -> status line|TERM|command'
 )
+# A good demo of another test would stay (as it should): none to begin with.
+rm -rf "$session_dir/demo"
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal target <<<"$row"
     echo "== interrupted with SIG$signal to the $target after '$step'"
