@@ -43,3 +43,6 @@ check_nothing_left
 sha256sum --quiet -c "$work/first.sha256" || fail "the interrupted demo changed the first demo's files"
 [ ! -e "$session_dir/demo-unfinished" ] || fail "the interrupted demo left its unfinished files"
 echo "  the first demo's files are as they were"
+# The session's other tests start from a copy of the test session's prefix
+# again, which shares its files, rather than from this whole one.
+rm -rf "$prefix"
