@@ -378,16 +378,7 @@ session_desktop_up() (
     session_pids=()
     rm -f "$session_run/env"
     mkdir -p "$session_run"
-    # The copy is made again when it no longer shares the first prefix's
-    # files (that one was made anew, or the copy is an old whole one), and
-    # when it was made before the first prefix was last updated (a new
-    # Wine): updating it would rewrite the files it shares.
-    local shared=drive_c/windows/system32/kernel32.dll
-    if [ ! -f "$session_run/wine-prefix/system.reg" ] ||
-        [ ! "$first_prefix/$shared" -ef "$session_run/wine-prefix/$shared" ] ||
-        ! cmp -s "$first_prefix/.update-timestamp" "$session_run/wine-prefix/.update-timestamp"; then
-        "$session_root/tools/copy-prefix.sh" "$first_prefix" "$session_run/wine-prefix"
-    fi
+    "$session_root/tools/copy-prefix.sh" "$first_prefix" "$session_run/wine-prefix"
     # Written at once, so that a failure below still leaves its processes known.
     trap 'printf "%s\n" "${session_pids[@]}" >"$session_run/pids"' EXIT
     session_sound

@@ -37,12 +37,11 @@ trap stop_run EXIT
 trap 'exit 143' TERM
 trap '' PIPE
 
-# A new prefix is slow for its first minute: the session's first ./run starts
-# from a copy of the test session's prefix when there is one.
-if [ ! -f "$session_dir/wine-prefix/system.reg" ] && [ -f "${WINEPREFIX:-}/system.reg" ]; then
+# A new prefix is slow for its first minute: ./run starts from a copy of the
+# test session's prefix when there is one, sharing its unchanging files.
+if [ -f "${WINEPREFIX:-}/system.reg" ]; then
     mkdir -p "$session_dir"
-    rm -rf "$session_dir/wine-prefix"
-    cp -a "$WINEPREFIX" "$session_dir/wine-prefix"
+    "$root/tools/copy-prefix.sh" "$WINEPREFIX" "$session_dir/wine-prefix"
 fi
 
 # Of the test session's environment nothing reaches ./run: it is a user's

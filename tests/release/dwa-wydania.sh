@@ -24,6 +24,9 @@ build() {  # folder, log
 }
 first=$work/a/Kestrum
 second=$work/druga-kopia/gdzie/indziej/kestrum-wavolet
+# The clones' repositories go when the test ends: git clean -xdf in the tree
+# would keep a nested repository, and the whole folder around it.
+trap 'rm -rf "$first/.git" "$second/.git"' EXIT
 build "$first" "$work/a.log"
 (umask 077 && export TZ=Pacific/Chatham && build "$second" "$work/b.log")
 
