@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the repository's commands (./test and the others): installs what
 # is missing, builds, and brings up what the Windows programs need under Wine
 # on Linux: a Wine prefix inside the build tree, a PulseAudio daemon with two
@@ -325,7 +326,8 @@ session_display() {
         echo "$session_command: the virtual display (Xvfb) did not give its number within 10 s; see $(session_show "$session_run/xvfb.log")" >&2
         return 1
     fi
-    export DISPLAY=:$(head -n1 "$session_run/display")
+    DISPLAY=:$(head -n1 "$session_run/display")
+    export DISPLAY
 }
 
 # Everything a headless run needs.

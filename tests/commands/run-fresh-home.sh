@@ -22,8 +22,8 @@ sed 's/^/  /' "$work/first.log"
 [ "$run_status" -eq 0 ] || fail "the demo failed (exit $run_status)"
 grep -qF "the recording holds the file's own frames" "$work/first.log" || fail "the recording did not match"
 check_nothing_left
-left=$(cd "$home" && find . -mindepth 1)
-[ -z "$left" ] || fail "it wrote into the home: $left"
+in_home=$(cd "$home" && find . -mindepth 1)
+[ -z "$in_home" ] || fail "it wrote into the home: $in_home"
 server=$(cat "$prefix/wineserver")
 [ -d "$session_dir/tmp/$server" ] || fail "Wine's server folder $server is not in the session's tmp/"
 [ ! -e "/tmp/$server" ] || fail "Wine's server folder is in /tmp: /tmp/$server"
