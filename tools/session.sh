@@ -157,14 +157,13 @@ session_stop() {
         wait "$session_waited" 2>/dev/null
         # What it started may take a moment to end.
         for _ in $(seq 100); do kill -0 -- "-$session_waited" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 -- "-$session_waited" 2>/dev/null ||
+            echo "$session_command: processes of the step it waited for (group $session_waited) are still running 10 s after SIGTERM" >&"$session_stderr"
         session_waited=
     fi
     session_desktops_stop
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    if [ -n "${session_wine_up:-}" ]; then
-        wineserver -k 2>/dev/null
-        wineserver -w 2>/dev/null
-    fi
+    [ -z "${session_wine_up:-}" ] || "$session_root/tools/end-wineserver.sh" --kill "$WINEPREFIX"
     [ -n "${session_pulse_up:-}" ] && session_pulse_stop "$XDG_RUNTIME_DIR"
     for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
     session_pids=()
@@ -190,10 +189,6 @@ session_forget() {
 
 session_wine() {
     export WINEPREFIX=$session_run/wine-prefix WINEARCH=win32 WINEDEBUG=-all
-    # Wine's server keeps its socket and lock in a folder under TMPDIR (the
-    # prefix's file "wineserver" names it), which would stay in /tmp after
-    # every run.
-    export TMPDIR=$session_run/tmp
     # The menu builder writes the prefix's start menu into the user's
     # ~/.config/menus and ~/.local/share/applications.
     case ${WINEDLLOVERRIDES:-} in
@@ -204,7 +199,7 @@ session_wine() {
     # mixer then skips frames; at 60 ms that happens often while another
     # process drives the player's window, at 120 ms not at all.
     export PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-120}
-    mkdir -p "$WINEPREFIX" "$TMPDIR"
+    mkdir -p "$WINEPREFIX"
     # Every stream redirected, so that Wine's background services never hold
     # a pipe of the caller's open.
     session_wine_up=1
@@ -306,6 +301,8 @@ session_pulse_stop() {
         grep -qzx "XDG_RUNTIME_DIR=$1" "/proc/$pid/environ" 2>/dev/null; then
         kill "$pid" 2>/dev/null
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 "$pid" 2>/dev/null ||
+            echo "$session_command: the sound server of $(session_show "$1") (PID $pid) is still running 5 s after SIGTERM" >&"$session_stderr"
     fi
     rm -f "$file"
 }
@@ -389,7 +386,7 @@ session_desktop_up() (
     export TEST_WORK_DIR=$session_run/work
     rm -rf "$TEST_WORK_DIR" && mkdir -p "$TEST_WORK_DIR"
     session_spawn "$session_root/tests/support/recorder-service.sh" "$TEST_WORK_DIR" </dev/null >"$session_run/recorder.log" 2>&1
-    for v in DISPLAY XDG_RUNTIME_DIR PULSE_COOKIE WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES TMPDIR \
+    for v in DISPLAY XDG_RUNTIME_DIR PULSE_COOKIE WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES \
         PULSE_LATENCY_MSEC TEST_WORK_DIR; do
         printf 'export %s=%q\n' "$v" "${!v}"
     done >"$session_run/env.new"
@@ -405,13 +402,18 @@ session_desktops_stop() {
         rm -f "$dir/env" "$dir/pids"
     done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    local servers=()
     for dir in "${session_desktop_dirs[@]}"; do
-        [ -d "$dir/wine-prefix" ] && WINEPREFIX=$dir/wine-prefix wineserver -k 2>/dev/null
+        "$session_root/tools/end-wineserver.sh" --kill "$dir/wine-prefix" &
+        servers+=($!)
         session_pulse_stop "$dir/xdg"
     done
+    for pid in "${servers[@]}"; do wait "$pid"; done
     # Not children of this shell (their subshell has ended): polled until gone.
     for pid in "${pids[@]}"; do
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 "$pid" 2>/dev/null ||
+            echo "$session_command: a test desktop's process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)) is still running 5 s after SIGTERM" >&"$session_stderr"
     done
     session_desktop_dirs=()
 }

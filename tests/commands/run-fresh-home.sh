@@ -2,9 +2,9 @@
 # run-fresh-home.sh SOURCE PRESET BUILD WORK: a headless ./run in an empty
 # home, making its prefix anew as on a user's first run, plays its demo to a
 # matching recording and writes nothing outside the tree: the home stays
-# empty (no sound-server cookie, no menu entries), Wine's server keeps its
-# folder in the session rather than in /tmp, and the prefix's user folders
-# are its own, not links into that home. A second demo, interrupted, leaves
+# empty (no sound-server cookie, no menu entries), the folder of Wine's
+# server is not left in /tmp, and the prefix's user folders are its own, not
+# links into that home. A second demo, interrupted, leaves
 # the first one's screenshots and recording byte for byte.
 # shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
@@ -16,6 +16,7 @@ prefix=$session_dir/wine-prefix
 rm -rf "$prefix"
 
 echo "== a first demo in an empty home"
+touch "$work/began"
 start_run "$work/first.log" wavolet
 wait_run 300
 sed 's/^/  /' "$work/first.log"
@@ -24,9 +25,10 @@ grep -qF "the recording holds the file's own frames" "$work/first.log" || fail "
 check_nothing_left
 in_home=$(cd "$home" && find . -mindepth 1)
 [ -z "$in_home" ] || fail "it wrote into the home: $in_home"
-server=$(cat "$prefix/wineserver")
-[ -d "$session_dir/tmp/$server" ] || fail "Wine's server folder $server is not in the session's tmp/"
-[ ! -e "/tmp/$server" ] || fail "Wine's server folder is in /tmp: /tmp/$server"
+# Wine's server names its folder after the prefix's device and inode.
+server=server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+in_tmp=$(find /tmp -maxdepth 2 -name "$server" -newer "$work/began" 2>/dev/null)
+[ -z "$in_tmp" ] || fail "the folder of Wine's server is left in /tmp: $in_tmp"
 links=$(find "$prefix/drive_c/users" -type l)
 [ -z "$links" ] || fail "the prefix's user folders are links: $links"
 demo=("$session_dir"/demo/wavolet-loaded.png "$session_dir"/demo/wavolet-playing.png "$session_dir"/demo/wavolet.wav)

@@ -14,7 +14,7 @@ while IFS= read -r -d '' file; do
         *.sh) scripts+=("$file") ;;
         *) head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && scripts+=("$file") ;;
     esac
-done < <(git ls-files -z)
+done < <(git ls-files -z | sort -zu)
 [ ${#scripts[@]} -gt 0 ] || { echo "FAILED: no shell scripts found in $root" >&2; exit 1; }
 
 failures=0
