@@ -73,11 +73,9 @@ mirror() {
         awk -v own="$own" '$1 == "deb" && $3 == own { print $2; exit }' | grep .
 }
 
-if ! command -v mmdebstrap >/dev/null; then
-    echo "Installing: mmdebstrap"
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
-        mmdebstrap >/dev/null
-fi
+# shellcheck source=tools/install.sh
+source "$tree/tools/install.sh"
+install_packages mmdebstrap
 
 if [ -n "$fresh" ]; then
     echo "Removing build/debian-$release"
@@ -116,7 +114,9 @@ echo "Debian $release ($(cat "$root/etc/debian_version")), $(git -C "$root$src" 
 # the time they come.
 wait_passing_signals() {
     local pid=$1 target=$2 status=0
+    # shellcheck disable=SC2064 # the target is this call's; the PIDs are those at the signal
     trap "kill -INT \$($target) 2>/dev/null" INT
+    # shellcheck disable=SC2064 # as above
     trap "kill -TERM \$($target) 2>/dev/null" TERM
     # A trapped signal ends wait early: wait again until the process is gone.
     while :; do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the repository's commands (./test and the others): installs what
 # is missing, builds, and brings up what the Windows programs need under Wine
 # on Linux: a Wine prefix inside the build tree, a PulseAudio daemon with two
@@ -14,6 +15,15 @@ session_run=$session_root/build/${SESSION_NAME:-session}
 session_pids=()
 # The command's name in its messages.
 session_command=./${0##*/}
+# The folder the user started the command in: its messages name files as
+# seen from there, relative inside the tree and whole outside it.
+session_user_dir=$PWD
+session_show() {
+    case $session_user_dir/ in
+        "$session_root"/*) realpath -m --relative-to="$session_user_dir" "$1" ;;
+        *) realpath -m "$1" ;;
+    esac
+}
 # The command's own stderr, for the messages of its traps: a signal can come
 # while a step's output goes to a log. Not handed on to what the session
 # starts (see session_spawn and session_wait_for).
@@ -25,25 +35,10 @@ exec {session_stderr}>&2
 session_packages=(cmake make g++ g++-mingw-w64-i686-posix googletest wine wine32:i386 fonts-wine xvfb xauth x11-utils
                   pulseaudio pulseaudio-utils clang libclang-rt-dev zlib1g-dev)
 
+# shellcheck source=tools/install.sh
+source "$session_root/tools/install.sh"
 session_install() {
-    local missing=() p
-    for p in "${session_packages[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Missing packages; run as root: ${missing[*]}" >&2; return 1; }
-        sudo=(sudo)
-    fi
-    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
-    # Another command installing at the same time (a second clone's ./test)
-    # holds dpkg's lock: wait for it rather than fail.
-    local wait_lock=(-o DPkg::Lock::Timeout=900)
-    "${sudo[@]}" apt-get "${wait_lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    install_packages "${session_packages[@]}" "$@"
 }
 
 # Builds with the command's preset. Two commands that build one tree at once
@@ -55,7 +50,7 @@ session_build() {
     mkdir -p "$session_build_dir"
     exec {fd}>>"$lock"
     if ! flock -n "$fd"; then
-        echo "$session_command: waiting for another command's build in ${session_build_dir#"$session_root"/}/: $(cat "$lock" 2>/dev/null)" >&2
+        echo "$session_command: waiting for another command's build in $(session_show "$session_build_dir")/: $(cat "$lock" 2>/dev/null)" >&2
         session_wait_for flock "$fd" || { exec {fd}>&-; return 1; }
     fi
     session_describe >"$lock"
@@ -92,7 +87,7 @@ session_lock() {
     if ! flock -n "$fd"; then
         exec {fd}>&-
         holder=$(cat "$lock" 2>/dev/null) || true
-        echo "$session_command: the session in ${session_run#"$session_root"/} is in use by ${holder:-another command}." >&2
+        echo "$session_command: the session in $(session_show "$session_run") is in use by ${holder:-another command}." >&2
         echo "${session_busy_hint:-Wait for it to end, or stop it (Ctrl-C where it runs).}" >&2
         exit 75
     fi
@@ -162,14 +157,13 @@ session_stop() {
         wait "$session_waited" 2>/dev/null
         # What it started may take a moment to end.
         for _ in $(seq 100); do kill -0 -- "-$session_waited" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 -- "-$session_waited" 2>/dev/null ||
+            echo "$session_command: processes of the step it waited for (group $session_waited) are still running 10 s after SIGTERM" >&"$session_stderr"
         session_waited=
     fi
     session_desktops_stop
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    if [ -n "${session_wine_up:-}" ]; then
-        wineserver -k 2>/dev/null
-        wineserver -w 2>/dev/null
-    fi
+    [ -z "${session_wine_up:-}" ] || "$session_root/tools/end-wineserver.sh" --kill "$WINEPREFIX"
     [ -n "${session_pulse_up:-}" ] && session_pulse_stop "$XDG_RUNTIME_DIR"
     for pid in "${session_pids[@]}"; do wait "$pid" 2>/dev/null; done
     session_pids=()
@@ -195,6 +189,12 @@ session_forget() {
 
 session_wine() {
     export WINEPREFIX=$session_run/wine-prefix WINEARCH=win32 WINEDEBUG=-all
+    # The menu builder writes the prefix's start menu into the user's
+    # ~/.config/menus and ~/.local/share/applications.
+    case ${WINEDLLOVERRIDES:-} in
+        *winemenubuilder.exe=d*) ;;
+        *) export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}" ;;
+    esac
     # Wine's pulse driver underruns with short buffers and its DirectSound
     # mixer then skips frames; at 60 ms that happens often while another
     # process drives the player's window, at 120 ms not at all.
@@ -208,13 +208,31 @@ session_wine() {
         # server starts: a second services.exe, started while the first
         # was still coming up, made every later program wait seconds for
         # its first window.
-        WINEDLLOVERRIDES="mscoree,mshtml=" session_wait_for wineboot -i </dev/null >/dev/null 2>&1
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" session_wait_for wineboot -i </dev/null >/dev/null 2>&1
         session_wait_for wineserver -w
     fi
+    session_wine_sandbox
     session_wine_fonts
     # A server already running for the prefix makes -p fail, which is fine.
     wineserver -p </dev/null >/dev/null 2>&1 {session_stderr}>&- || true
     wine cmd /c exit </dev/null >/dev/null 2>&1
+    # A program whose own overrides replace WINEDLLOVERRIDES (the tests'
+    # DirectSound double) still runs no menu builder: the prefix's registry
+    # turns it off too.
+    grep -qx '"winemenubuilder.exe"=""' "$WINEPREFIX/user.reg" ||
+        wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d "" /f </dev/null >/dev/null 2>&1
+}
+
+# A new prefix links the user's folders (Desktop, Documents, Downloads,
+# Music, Pictures, Videos, Templates) to the home it was made under: the file
+# dialogs would browse the user's own files, and once that home is gone a
+# dialog finds no folder and takes its program down. Each becomes a folder
+# of the prefix's own.
+session_wine_sandbox() {
+    local link
+    while IFS= read -r -d '' link; do
+        rm "$link" && mkdir "$link"
+    done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
 }
 
 # Debian's Wine looks for its own fonts (Marlett for the caption buttons,
@@ -245,16 +263,28 @@ session_wine_headless() {
 # resampler between stream and sink even when both run at 44100 Hz; its
 # default (speex) filters the samples, and a recording is no longer the
 # file's own. Wine 8 asks for a fixed rate and gets a plain copy either way.
+#
+# Its cookie (which its clients would otherwise make in ~/.config/pulse) and
+# its state folder are in the session's runtime folder beside its socket.
 session_sound() {
     export XDG_RUNTIME_DIR=$session_run/xdg
+    export PULSE_COOKIE=$XDG_RUNTIME_DIR/pulse-cookie
+    local log=$session_run/pulseaudio.log start_log=$session_run/pulseaudio-start.log
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     session_pulse_stop "$XDG_RUNTIME_DIR"
-    pulseaudio --daemonize=yes --exit-idle-time=-1 -n --resample-method=trivial \
+    # What it says before its log is open (a module that does not load) and
+    # what pactl says are kept beside it.
+    session_pulse_up=1
+    if ! PULSE_STATE_PATH=$XDG_RUNTIME_DIR/pulse-state pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+        --resample-method=trivial \
         --load="module-null-sink sink_name=glosniki sink_properties='device.description=\"Głośniki testowe\"'" \
         --load="module-null-sink sink_name=sluchawki sink_properties='device.description=\"Słuchawki testowe\"'" \
-        --load=module-native-protocol-unix --log-target=file:"$session_run/pulseaudio.log" 2>/dev/null
-    session_pulse_up=1
-    pactl set-default-sink glosniki
+        --load="module-native-protocol-unix auth-cookie=$PULSE_COOKIE" --log-target=file:"$log" \
+        </dev/null >"$start_log" 2>&1 {session_stderr}>&- ||
+        ! pactl set-default-sink glosniki </dev/null >>"$start_log" 2>&1; then
+        echo "$session_command: the sound server (PulseAudio) did not start; see $(session_show "$start_log") and $(session_show "$log")" >&2
+        return 1
+    fi
 }
 
 # Ends the PulseAudio daemon of a session's runtime folder, the one its pid
@@ -271,6 +301,8 @@ session_pulse_stop() {
         grep -qzx "XDG_RUNTIME_DIR=$1" "/proc/$pid/environ" 2>/dev/null; then
         kill "$pid" 2>/dev/null
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 "$pid" 2>/dev/null ||
+            echo "$session_command: the sound server of $(session_show "$1") (PID $pid) is still running 5 s after SIGTERM" >&"$session_stderr"
     fi
     rm -f "$file"
 }
@@ -281,9 +313,18 @@ session_display() {
     exec 3>"$session_run/display"
     session_spawn Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$session_run/xvfb.log" 2>&1
     exec 3>&-
-    local _
-    for _ in $(seq 100); do [ -s "$session_run/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(head -n1 "$session_run/display")
+    local xvfb=${session_pids[-1]} _
+    for _ in $(seq 100); do
+        [ -s "$session_run/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$session_run/display" ]; then
+        echo "$session_command: the virtual display (Xvfb) did not give its number within 10 s; see $(session_show "$session_run/xvfb.log")" >&2
+        return 1
+    fi
+    DISPLAY=:$(head -n1 "$session_run/display")
+    export DISPLAY
 }
 
 # Everything a headless run needs.
@@ -298,7 +339,8 @@ session_start() {
 # Desktops for tests that run side by side: session_desktops N brings up N
 # sessions beside the one of session_start, each in $session_run/desktop_K
 # with its own display, PulseAudio daemon and sinks, Wine prefix (a copy of
-# the first one's), wineserver and recorder service (watching desktop_K/work).
+# the first one's that shares its unchanging files, tools/copy-prefix.sh),
+# wineserver and recorder service (watching desktop_K/work).
 # desktop_K/env holds what a program needs to run there; session_stop ends
 # them all.
 session_desktop_dirs=()
@@ -321,7 +363,7 @@ session_desktops() {
     # Its server and services back, started with no pipe of the caller's.
     session_wine
     for dir in "${session_desktop_dirs[@]}"; do
-        [ -s "$dir/env" ] || { echo "A test desktop did not come up, see ${dir#"$session_root"/}.log" >&2; failed=1; }
+        [ -s "$dir/env" ] || { echo "A test desktop did not come up, see $(session_show "$dir.log")" >&2; failed=1; }
     done
     return "$failed"
 }
@@ -335,10 +377,7 @@ session_desktop_up() (
     session_pids=()
     rm -f "$session_run/env"
     mkdir -p "$session_run"
-    if [ ! -f "$session_run/wine-prefix/system.reg" ]; then
-        rm -rf "$session_run/wine-prefix"
-        cp -a "$first_prefix" "$session_run/wine-prefix"
-    fi
+    "$session_root/tools/copy-prefix.sh" "$first_prefix" "$session_run/wine-prefix"
     # Written at once, so that a failure below still leaves its processes known.
     trap 'printf "%s\n" "${session_pids[@]}" >"$session_run/pids"' EXIT
     session_sound
@@ -347,7 +386,8 @@ session_desktop_up() (
     export TEST_WORK_DIR=$session_run/work
     rm -rf "$TEST_WORK_DIR" && mkdir -p "$TEST_WORK_DIR"
     session_spawn "$session_root/tests/support/recorder-service.sh" "$TEST_WORK_DIR" </dev/null >"$session_run/recorder.log" 2>&1
-    for v in DISPLAY XDG_RUNTIME_DIR WINEPREFIX WINEARCH WINEDEBUG PULSE_LATENCY_MSEC TEST_WORK_DIR; do
+    for v in DISPLAY XDG_RUNTIME_DIR PULSE_COOKIE WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES \
+        PULSE_LATENCY_MSEC TEST_WORK_DIR; do
         printf 'export %s=%q\n' "$v" "${!v}"
     done >"$session_run/env.new"
     mv "$session_run/env.new" "$session_run/env"
@@ -362,13 +402,18 @@ session_desktops_stop() {
         rm -f "$dir/env" "$dir/pids"
     done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    local servers=()
     for dir in "${session_desktop_dirs[@]}"; do
-        [ -d "$dir/wine-prefix" ] && WINEPREFIX=$dir/wine-prefix wineserver -k 2>/dev/null
+        "$session_root/tools/end-wineserver.sh" --kill "$dir/wine-prefix" &
+        servers+=($!)
         session_pulse_stop "$dir/xdg"
     done
+    for pid in "${servers[@]}"; do wait "$pid"; done
     # Not children of this shell (their subshell has ended): polled until gone.
     for pid in "${pids[@]}"; do
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        ! kill -0 "$pid" 2>/dev/null ||
+            echo "$session_command: a test desktop's process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)) is still running 5 s after SIGTERM" >&"$session_stderr"
     done
     session_desktop_dirs=()
 }

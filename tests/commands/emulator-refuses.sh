@@ -42,7 +42,7 @@ not_made=$root/build/commands-no-prefix-$$
 refused "a prefix in the tree that no session made" WINEPREFIX="$not_made"
 [ ! -e "$not_made" ] || { rm -rf "$not_made"; echo "FAILED: a prefix was made in the tree" >&2; failures=$((failures + 1)); }
 # A test that asks for a desktop (ctest hands out the desktops that ./test lists).
-desktop=(CTEST_RESOURCE_GROUP_COUNT=1 CTEST_RESOURCE_GROUP_0=desktop CTEST_RESOURCE_GROUP_0_DESKTOP=id:desktop_1,slots:1)
+desktop=(CTEST_RESOURCE_GROUP_COUNT=1 CTEST_RESOURCE_GROUP_0=desktop "CTEST_RESOURCE_GROUP_0_DESKTOP=id:desktop_1,slots:1")
 refused "a desktop test without a session" "${desktop[@]}"
 refused "a desktop test whose desktop is not up" "${desktop[@]}" TEST_DESKTOP_DIR="$work/no-session"
 

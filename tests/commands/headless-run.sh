@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests of ./run: SOURCE PRESET BUILD WORK. Runs ./run
 # headless in a session folder of its own (build/test-commands-run), apart
 # from the user's ./run and from the ./test that runs these tests, and as a
@@ -24,38 +25,46 @@ fail() {
 # with ctest gone, a line to its pipe (bash's "Terminated") would end this
 # script by SIGPIPE before it had stopped ./run.
 run_pid=
+run_waited=
 stop_run() {
-    [ -z "$run_pid" ] || { kill -TERM -- "-$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; }
+    if [ -n "$run_pid" ]; then
+        kill -TERM -- "-$run_pid" 2>/dev/null
+        [ -n "$run_waited" ] || wait "$run_pid" 2>/dev/null
+    fi
     return 0
 }
 trap stop_run EXIT
 trap 'exit 143' TERM
 trap '' PIPE
 
-# A new prefix is slow for its first minute: the session's first ./run starts
-# from a copy of the test session's prefix when there is one.
-if [ ! -f "$session_dir/wine-prefix/system.reg" ] && [ -f "${WINEPREFIX:-}/system.reg" ]; then
+# A new prefix is slow for its first minute: ./run starts from a copy of the
+# test session's prefix when there is one, sharing its unchanging files.
+if [ -f "${WINEPREFIX:-}/system.reg" ]; then
     mkdir -p "$session_dir"
-    rm -rf "$session_dir/wine-prefix"
-    cp -a "$WINEPREFIX" "$session_dir/wine-prefix"
+    "$root/tools/copy-prefix.sh" "$WINEPREFIX" "$session_dir/wine-prefix"
 fi
 
 # Of the test session's environment nothing reaches ./run: it is a user's
 # headless ./run of the tree under test.
 # A command, not a function: in the background a function would run in a
 # subshell, whose PID is not ./run's.
-run_command=(env --default-signal=INT,TERM,PIPE -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
+run_command=(env "--default-signal=INT,TERM,PIPE" -u DISPLAY -u WINEPREFIX -u XDG_RUNTIME_DIR -u PULSE_SERVER
              -u TEST_DESKTOP_DIR -u TEST_DESKTOP_LIST -u TEST_WORK_DIR
-             RUN_SESSION=$session SESSION_PRESET=$preset SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
+             "RUN_SESSION=$session" "SESSION_PRESET=$preset" SESSION_BUILD="$(realpath --relative-to="$root" "$build")"
              "$root/run")
 
-# start_run LOG PLAYER: ./run PLAYER in the background, as a job of its own
-# (run_pid is its PID and its process group).
+# start_run LOG PLAYER [VAR=VALUE...]: ./run PLAYER in the background with
+# these settings, its output in LOG, in a process group of its own: run_pid
+# is its PID and its group. setsid makes the group in the very process that
+# goes on to be ./run (a shell without job control starts it in the shell's
+# group, as no group's leader, so setsid needs no fork), and the shell keeps
+# it as a plain background child: no job control switched on and off.
 start_run() {
-    set -m
-    "${run_command[@]}" "$2" >"$1" 2>&1 &
+    local log=$1 player=$2
+    shift 2
+    setsid env "$@" "${run_command[@]}" "$player" >"$log" 2>&1 &
     run_pid=$!
-    set +m
+    run_waited=
 }
 
 # wait_for_text LOG TEXT SECONDS: until the running ./run has printed TEXT.
@@ -68,10 +77,18 @@ wait_for_text() {
     done
 }
 
-# wait_run: waits for ./run to end; run_status is its exit status.
+# wait_run SECONDS: until ./run has ended; run_status is its exit status.
+# shellcheck disable=SC2034 # run_status is read by the scripts that source this one
 wait_run() {
+    local deadline=$((SECONDS + $1)) state
+    # An ended child stays a zombie until it is waited for.
+    while state=$(ps -o stat= -p "$run_pid") && [[ $state != Z* ]]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "./run did not end within $1 s"
+        sleep 0.1
+    done
     run_status=0
     wait "$run_pid" || run_status=$?
+    run_waited=1
 }
 
 # After ./run has ended: nothing of its session is left, neither in its

@@ -15,11 +15,12 @@ failures=0
 # check STATUS TEXT [VAR=VALUE...] -- COMMAND ARGUMENTS...: COMMAND exits with
 # STATUS and prints TEXT (on stdout for 0, on stderr otherwise).
 check() {
-    local expected=$1 text=$2 settings=() status=0
+    local expected=$1 text=$2 settings=() status=0 command
     shift 2
     while [ "$1" != -- ]; do settings+=("$1"); shift; done
-    shift
-    env SESSION_BUILD="build/$probe" RUN_SESSION="$probe" "${settings[@]}" "$root/$@" \
+    command=$2
+    shift 2
+    env SESSION_BUILD="build/$probe" RUN_SESSION="$probe" "${settings[@]}" "$root/$command" "$@" \
         >"$work/out" 2>"$work/err" </dev/null || status=$?
     local stream=$work/err problem=
     [ "$expected" -ne 0 ] || stream=$work/out
@@ -27,12 +28,12 @@ check() {
     grep -qF -- "$text" "$stream" || problem="${problem:+$problem; }no '$text' in its $([ "$expected" -eq 0 ] && echo stdout || echo stderr)"
     [ ! -e "$root/build/$probe" ] || problem="${problem:+$problem; }it made build/$probe (began a build or a session)"
     if [ -n "$problem" ]; then
-        echo "FAILED: ${settings[*]} ./$*: $problem" >&2
+        echo "FAILED: ${settings[*]} ./$command $*: $problem" >&2
         sed 's/^/  | /' "$work/out" "$work/err" >&2
         failures=$((failures + 1))
         rm -rf "${root:?}/build/$probe"
     else
-        echo "ok: ${settings[*]} ./$* -> $status"
+        echo "ok: ${settings[*]} ./$command $* -> $status"
     fi
 }
 
@@ -48,6 +49,8 @@ check 0 "Exit status" -- run --help
 check 0 "--checked" -- test --help
 check 0 "--debian 12|13     run the same suite in a clean Debian root" -- test --help
 check 0 "TEST_DESKTOPS=N" -- test --help
+check 0 "--test-output-truncation MODE" -- test --help
+check 0 "SIGSEGV" -- test --help
 check 0 "Exit status" -- test --help
 check 0 "--compare-builds" -- bench --help
 check 0 "--build LABEL FLAGS" -- bench --help
@@ -67,6 +70,12 @@ check 2 "unknown option '--bogus'" -- test --bogus
 check 2 "unknown option '--check'" -- test --check
 check 2 "unexpected argument 'unit'" -- test unit
 check 2 "-R takes a value" -- test -R
+check 2 "-R takes a value" -- test -j -R
+check 2 "unknown option '--bogus'" -- test -j4 --bogus
+check 2 "--parallel takes a number, not 'x'" -- test --parallel=x
+check 2 "--no-tests takes its value after '='" -- test --no-tests
+check 2 "--no-tests takes error or ignore, not 'some'" -- test --no-tests=some
+check 2 "--stop-on-failure takes no value" -- test --stop-on-failure=1
 check 2 "--debian takes 12 or 13, not '11'" -- test --debian 11
 check 2 "--debian takes a release" -- test --debian
 check 2 "TEST_DESKTOPS must be a number, not 'two'" TEST_DESKTOPS=two -- test

@@ -3,24 +3,37 @@
 # at several steps of its demo, as Ctrl-C in a terminal does (SIGINT to its
 # process group) and as kill does (SIGTERM to the command): it says so,
 # exits 130 or 143 soon after, stops everything it started, reports no
-# recording check and leaves no recording or screenshot.
+# recording check, leaves none of its own files and the last good demo's
+# byte for byte.
+# shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
 
-# The step to wait for | the signal | to whom
+# The demo holds after the step (see tools/demo), so the signal comes while
+# it is certainly there.
+# The step | the signal | to whom
 cases=(
-    'chose "Słuchawki testowe"|INT|group'
-    'Pauza -> status line|INT|group'
-    'Odtwarzaj -> status line|TERM|command'
+    'chose|INT|group'
+    'Pauza|INT|group'
+    'Odtwarzaj|TERM|command'
 )
+# The last good demo's files, as an interrupted one must leave them.
+last_demo=$session_dir/demo
+mkdir -p "$last_demo"
+for f in wavolet-loaded.png wavolet-playing.png wavolet.wav; do
+    echo "the last good demo's $f" >"$last_demo/$f"
+done
+last_sums=$(cd "$last_demo" && sha256sum -- *)
+case_number=0
 for row in "${cases[@]}"; do
     IFS='|' read -r step signal target <<<"$row"
     echo "== interrupted with SIG$signal to the $target after '$step'"
-    log=$work/run.log
-    start_run "$log" wavolet
-    wait_for_text "$log" "$step" 180
+    case_number=$((case_number + 1))
+    log=$work/run-$case_number.log
+    start_run "$log" wavolet DEMO_HOLD_AFTER="$step"
+    wait_for_text "$log" "holding after $step" 180
     if [ "$target" = group ]; then kill "-$signal" -- "-$run_pid"; else kill "-$signal" "$run_pid"; fi
     signalled=$SECONDS
-    wait_run
+    wait_run 60
     took=$((SECONDS - signalled))
     sed 's/^/  /' "$log"
     expected=$([ "$signal" = INT ] && echo 130 || echo 143)
@@ -31,8 +44,8 @@ for row in "${cases[@]}"; do
     ! grep -qF "The demo session failed" "$log" || fail "it reported the interrupt as a failed demo"
     [ "$took" -le 30 ] || fail "it took $took s to stop"
     check_nothing_left
-    for f in "$session_dir"/demo/wavolet*; do
-        [ ! -e "$f" ] || fail "the interrupted demo left ${f#"$root"/}"
-    done
+    sums=$(cd "$last_demo" && sha256sum -- * 2>/dev/null) || true
+    [ "$sums" = "$last_sums" ] || fail "the last good demo's files are not as they were: $sums"
+    [ ! -e "$session_dir/demo-unfinished" ] || fail "the interrupted demo left ${session_dir#"$root"/}/demo-unfinished"
     echo "  stopped in $took s; nothing left"
 done

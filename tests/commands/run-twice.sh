@@ -3,6 +3,7 @@
 # the session that a first one holds is refused at once, with the PID and
 # the command of the first, and the first plays its demo to a matching
 # recording as if alone.
+# shellcheck source=tests/commands/headless-run.sh
 source "$(dirname "$0")/headless-run.sh"
 
 first_log=$work/first.log
@@ -27,7 +28,7 @@ grep -qF "is in use by PID $first (./run wavolet" "$work/second.log" ||
 [ "$took" -le 10 ] || fail "the second ./run took $took s to refuse"
 ! grep -qF "Building" "$work/second.log" || fail "the second ./run began to build"
 
-wait_run
+wait_run 300
 echo "== the first ./run (exit $run_status):"
 sed 's/^/  /' "$first_log"
 [ "$run_status" -eq 0 ] || fail "the first ./run failed beside the refused one"

@@ -11,11 +11,12 @@ shift
 copy=$TEST_WORK_DIR/dpi-$ppi
 rm -rf "$copy"
 mkdir -p "$copy"
-cp -a "$WINEPREFIX" "$copy/prefix"
+tools=$(dirname "$0")/../../tools
+"$tools/copy-prefix.sh" "$WINEPREFIX" "$copy/prefix"
 export WINEPREFIX=$copy/prefix
 cleanup() {
     # The copy's own server ends by itself once its last program has.
-    wineserver -w || true
+    "$tools/end-wineserver.sh" "$WINEPREFIX"
     rm -rf "$copy"
 }
 trap cleanup EXIT

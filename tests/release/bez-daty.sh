@@ -28,6 +28,9 @@ cases=(
     "dated by SOURCE_DATE_EPOCH|alone|1700000000|packs"
     "alone, no date, the zip of the case before still there|alone|-|refuses"
 )
+# Gone when the test ends: git clean -xdf in the tree would keep a nested
+# repository, and the whole folder around it.
+trap 'rm -rf "$work/.git"' EXIT
 git -C "$work" init -q
 git -C "$work" -c user.name=other -c user.email=other@example.org commit -q --allow-empty -m "another project"
 status=0 n=0

@@ -24,6 +24,9 @@ build() {  # folder, log
 }
 first=$work/a/Kestrum
 second=$work/druga-kopia/gdzie/indziej/kestrum-wavolet
+# The clones' repositories go when the test ends: git clean -xdf in the tree
+# would keep a nested repository, and the whole folder around it.
+trap 'rm -rf "$first/.git" "$second/.git"' EXIT
 build "$first" "$work/a.log"
 (umask 077 && export TZ=Pacific/Chatham && build "$second" "$work/b.log")
 
@@ -55,7 +58,8 @@ if ! (cd "$unpacked" && sha256sum --quiet -c SHA256SUMS); then
     echo "SHA256SUMS does not match the zip's files" >&2
     status=1
 fi
-listed=$(sorted $(cut -d' ' -f3 <"$unpacked/SHA256SUMS"))
+mapfile -t listed_files < <(cut -d' ' -f3 <"$unpacked/SHA256SUMS")
+listed=$(sorted "${listed_files[@]}")
 [ "$listed" = "$(sorted "${files[@]}")" ] ||
     { echo "SHA256SUMS lists \"$listed\", not \"$(sorted "${files[@]}")\"" >&2; status=1; }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests' wrappers: takes on the environment of the desktop
 # ctest gave the test (a "desktop" resource, whose id names a folder of the
 # test command's session with an env file: display, sound server, Wine prefix
@@ -24,6 +25,7 @@ for ((group = 0; group < ${CTEST_RESOURCE_GROUP_COUNT:-0}; ++group)); do
     [ -n "${TEST_DESKTOP_DIR:-}" ] || refuse_without_session "this test runs on a desktop ($id), and no test session is up (TEST_DESKTOP_DIR is not set)"
     env=$TEST_DESKTOP_DIR/$id/env
     [ -f "$env" ] || refuse_without_session "no desktop $id in the test session ($env is missing)"
+    # shellcheck source=/dev/null # written by tools/session.sh as the desktop came up
     source "$env"
 done
 tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)

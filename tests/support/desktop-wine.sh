@@ -3,5 +3,6 @@
 # under Wine on the desktop ctest gave its test, and refuses outside the
 # test command's session (see desktop-env.sh).
 set -euo pipefail
+# shellcheck source=tests/support/desktop-env.sh
 source "$(dirname "$0")/desktop-env.sh"
 exec wine "$@"

@@ -4,6 +4,10 @@
 // two screenshots of the window.
 //
 //   demo kestrum|wavolet PLAYER.exe SAMPLE.wav OUTPUT_FOLDER
+//
+// DEMO_HOLD_AFTER=STEP in the environment holds the session after the first
+// step whose text begins with STEP, for at most a minute, so that a test of
+// the run command can interrupt it at a moment it is certainly in.
 
 #include "Zrzut.h"
 
@@ -44,12 +48,14 @@ public:
 private:
     // Prints the step and what the status line shows after it.
     driver::Outcome Krok(const std::wstring& krok);
+    void Przytrzymaj(const std::wstring& krok);
     driver::Outcome Zrzut(const wchar_t* nazwa);
     driver::Outcome Nacisnij(driver::Control przycisk, const wchar_t* napis, DWORD potemMs);
 
     driver::Player okno_;
     std::wstring nazwa_;
     std::wstring folder_;
+    bool przytrzymany_ = false;
 };
 
 driver::Outcome Pokaz::Krok(const std::wstring& krok)
@@ -58,7 +64,19 @@ driver::Outcome Pokaz::Krok(const std::wstring& krok)
     if (driver::Outcome odczytany = okno_.ReadStatus(stan); !odczytany)
         return odczytany;
     Wypisz(L"  " + krok + L" -> status line: \"" + stan + L"\"\n");
+    Przytrzymaj(krok);
     return driver::Outcome::Ok();
+}
+
+void Pokaz::Przytrzymaj(const std::wstring& krok)
+{
+    wchar_t krokDoPrzytrzymania[128] = {};
+    const DWORD dlugosc = GetEnvironmentVariableW(L"DEMO_HOLD_AFTER", krokDoPrzytrzymania, 128);
+    if (przytrzymany_ || dlugosc == 0 || dlugosc >= 128 || krok.rfind(krokDoPrzytrzymania, 0) != 0)
+        return;
+    przytrzymany_ = true;
+    Wypisz(L"  holding after " + krok + L"\n");
+    Sleep(60000);
 }
 
 driver::Outcome Pokaz::Zrzut(const wchar_t* nazwa)
