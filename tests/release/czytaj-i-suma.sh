@@ -14,7 +14,9 @@ rm -rf "$work" && mkdir -p "$work"
 # cpack builds the tree's preinstall step first: it takes its turn with the
 # commands that build the same tree (see tools/session.sh).
 exec {lock}>>"$build/.build-lock"
-flock -w 900 "$lock" || { echo "FAILED: the build folder's lock stayed taken for 15 minutes" >&2; exit 1; }
+flock -w 200 "$lock" ||
+    { echo "FAILED: another command kept the build folder's lock for 200 s: $(cat "$build/.build-lock")" >&2; exit 1; }
+printf 'PID %s (the test release.read-me-and-checksum, since %s)\n' "$$" "$(date +%T)" >"$build/.build-lock"
 # Any fixed date: the zip's dates are not what is checked here.
 SOURCE_DATE_EPOCH=1700000000 cpack --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 ||
     { tail -n 20 "$work/cpack.log" >&2; echo "FAILED: cpack could not pack the build" >&2; exit 1; }
