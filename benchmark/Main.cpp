@@ -221,8 +221,8 @@ void RunLoad(const Options& o, Verdicts& verdicts)
                 kLoadTarget, largest.time ? "met" : "MISSED", kMemoryTarget, largest.memory ? "met" : "MISSED");
     std::printf("The smaller files are information: a load's fixed cost, opening the device\n"
                 "(DirectSoundCreate8, the connection to the sound server, the primary buffer: a few ms and\n"
-                "about 2 MiB), weighs as much as a 1 MiB file or more, so there b/a well over 1, up to several\n"
-                "times, and b mem near 3 are expected; both come down as the file grows.\n\n");
+                "2 to 3 MiB), weighs as much as a 1 MiB file or more, so there b/a of 2 to 6 and b mem of about\n"
+                "3 to 4 (the file's own n and the device's) are expected; both come down as the file grows.\n\n");
     verdicts.Add("load time at 256 MiB", largest.time);
     verdicts.Add("load memory at 256 MiB", largest.memory);
 }
