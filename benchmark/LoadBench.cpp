@@ -48,15 +48,7 @@ bool PlainRead(const std::wstring& path, DWORD fileBytes)
     return block && file.ReadAll(block.get(), fileBytes);
 }
 
-struct Round {
-    double readSeconds;
-    double loadSeconds;
-    std::uint64_t readRise;
-    std::uint64_t loadRise;
-    bool loaded;
-};
-
-void TimeRead(const std::wstring& path, std::uint32_t dataBytes, Round& r)
+void TimeRead(const std::wstring& path, std::uint32_t dataBytes, LoadRound& r)
 {
     PeakSampler memory;
     const Stopwatch clock;
@@ -66,7 +58,7 @@ void TimeRead(const std::wstring& path, std::uint32_t dataBytes, Round& r)
 }
 
 // The sound is given up after the clock stops: only the load is timed.
-void TimeLoad(const std::wstring& path, HWND window, Round& r)
+void TimeLoad(const std::wstring& path, HWND window, LoadRound& r)
 {
     const UrzadzenieAudio defaultDevice;
     Dzwiek sound;
@@ -78,9 +70,9 @@ void TimeLoad(const std::wstring& path, HWND window, Round& r)
 }
 
 // Every other round loads first, so that neither side always follows the other.
-Round RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window, bool loadFirst)
+LoadRound RunRound(const std::wstring& path, std::uint32_t dataBytes, HWND window, bool loadFirst)
 {
-    Round r{};
+    LoadRound r;
     if (loadFirst)
         TimeLoad(path, window, r);
     TimeRead(path, dataBytes, r);
@@ -95,25 +87,8 @@ LoadFigures MeasureLoad(const std::wstring& path, std::uint32_t dataBytes, int r
 {
     RunRound(path, dataBytes, window, false);
 
-    std::vector<double> read, load, ratio, readMemory, loadMemory;
-    bool loaded = true;
-    const double megabytes = dataBytes / 1048576.0;
-    for (int i = 0; i < rounds; ++i) {
-        const Round r = RunRound(path, dataBytes, window, i % 2 == 1);
-        loaded = loaded && r.loaded;
-        read.push_back(megabytes / r.readSeconds);
-        load.push_back(megabytes / r.loadSeconds);
-        ratio.push_back(r.loadSeconds / r.readSeconds);
-        readMemory.push_back(static_cast<double>(r.readRise) / dataBytes);
-        loadMemory.push_back(static_cast<double>(r.loadRise) / dataBytes);
-    }
-
-    LoadFigures f;
-    f.loaded = loaded;
-    f.readMBps = Median(read);
-    f.loadMBps = Median(load);
-    f.ratio = Median(ratio);
-    f.readMemory = Median(readMemory);
-    f.loadMemory = Median(loadMemory);
-    return f;
+    std::vector<LoadRound> measured;
+    for (int i = 0; i < rounds; ++i)
+        measured.push_back(RunRound(path, dataBytes, window, i % 2 == 1));
+    return SummariseLoad(measured, dataBytes);
 }

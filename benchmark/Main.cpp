@@ -16,6 +16,7 @@
 #include "HiddenWindow.h"
 #include "LoadBench.h"
 #include "StartupBench.h"
+#include "Targets.h"
 #include "WindowLoadBench.h"
 
 #include <windows.h>
@@ -34,18 +35,9 @@ namespace {
 // frame short of 256 MiB.
 constexpr std::uint32_t kMiB = 1 << 20;
 constexpr std::uint32_t kLargest = 256 * kMiB - 4;
-constexpr double kLoadTarget = 1.05;
-constexpr double kMemoryTarget = 1.05;
-// Each player against the floor that lists the devices and makes the windows
-// that player must make (its own window row): what is left is its own start.
-// Met when the player is under it, or over it by less than the two rows'
-// noise: on a busy machine the medians move by more than 3 %, and a gap the
-// run cannot tell from chance shows nothing of the player's.
-constexpr double kStartupTarget = 1.03;
-// Against the floor that only lists the devices: shown, not held, since under
-// Wine the windows the players must have already take 1.17 to 1.20 times it.
+// Against the floor that only lists the devices: shown for comparison, not
+// held, since under Wine the windows the players must have already take more.
 constexpr double kDevicesFloorShown = 1.05;
-constexpr long long kSizeTarget = 300000;
 
 // One build of both players.
 struct Variant {
@@ -152,6 +144,16 @@ std::wstring RowName(const wchar_t* program, const Variant& v)
     return v.label.empty() ? program : std::wstring(program) + L" " + v.label;
 }
 
+// A row's name in a verdict; the names are the programs' and the builds'
+// labels, in ASCII.
+std::string Narrow(const std::wstring& name)
+{
+    std::string text;
+    for (wchar_t c : name)
+        text += c > 0 && c < 128 ? static_cast<char>(c) : '?';
+    return text;
+}
+
 // Width of the widest of the names and the heading.
 int ColumnWidth(const std::vector<std::wstring>& names, const char* heading)
 {
@@ -161,7 +163,7 @@ int ColumnWidth(const std::vector<std::wstring>& names, const char* heading)
     return static_cast<int>(width);
 }
 
-bool RunSizes(const Options& o)
+void RunSizes(const Options& o, Verdicts& verdicts)
 {
     // With several builds, each is also set against the first one's.
     const bool compared = o.variants.size() > 1;
@@ -174,7 +176,7 @@ bool RunSizes(const Options& o)
     if (compared)
         std::printf(" %10ls", (L"/ " + o.variants[0].label).c_str());
     std::printf("\n");
-    bool pass = true;
+    bool met = true;
     const long long first[] = {FileBytes(o.variants[0].kestrum), FileBytes(o.variants[0].wavolet)};
     size_t row = 0;
     for (const Variant& v : o.variants) {
@@ -185,27 +187,27 @@ bool RunSizes(const Options& o)
             if (compared && bytes >= 0 && first[program] > 0)
                 std::printf(" %10.3f", static_cast<double>(bytes) / static_cast<double>(first[program]));
             std::printf("%s\n", bytes < 0 ? "  NOT FOUND" : "");
-            pass = pass && bytes >= 0 && bytes <= kSizeTarget;
+            met = met && SizeMet(bytes);
+            verdicts.Add("size of " + Narrow(names[row - 1]), SizeMet(bytes));
             ++program;
         }
     }
-    std::printf("\nTarget: each <= %lld bytes: %s\n\n", kSizeTarget, pass ? "met" : "MISSED");
-    return pass;
+    std::printf("\nTarget: each <= %lld bytes: %s\n\n", kSizeTarget, met ? "met" : "MISSED");
 }
 
-bool RunLoad(const Options& o)
+void RunLoad(const Options& o, Verdicts& verdicts)
 {
     CreateDirectoryW(o.work.c_str(), nullptr);
     std::printf("Load: median of %d rounds; a = plain read of the file, b = Dzwiek::Inicjuj on it;\n"
                 "MiB/s over the n sample bytes; mem = peak rise of private memory / n\n\n",
                 o.rounds);
     std::printf("%12s %12s %12s %8s %8s %8s\n", "n (bytes)", "a MiB/s", "b MiB/s", "b/a", "a mem", "b mem");
-    bool pass = true;
+    LoadVerdict largest{false, false};
     for (std::uint32_t n : {1 * kMiB, 16 * kMiB, 64 * kMiB, kLargest}) {
         const std::wstring path = o.work + L"\\bench-" + std::to_wstring(n) + L".wav";
         if (!WriteCanonicalWav(path, n)) {
             std::printf("%12u  could not write the file\n", n);
-            return false;
+            break;
         }
         const LoadFigures f = MeasureLoad(path, n, o.rounds, test::HiddenWindow());
         DeleteFileW(path.c_str());
@@ -213,14 +215,19 @@ bool RunLoad(const Options& o)
                     f.loadMemory, f.loaded ? "" : "  LOAD FAILED");
         std::fflush(stdout);
         if (n == kLargest)
-            pass = f.loaded && f.ratio <= kLoadTarget && f.loadMemory <= kMemoryTarget;
+            largest = JudgeLoad(f);
     }
-    std::printf("\nTargets at %u bytes: b/a <= %.2f, b mem <= %.2f: %s\n\n", kLargest, kLoadTarget, kMemoryTarget,
-                pass ? "met" : "MISSED");
-    return pass;
+    std::printf("\nTargets at %u bytes, the largest file: b/a <= %.2f: %s; b mem <= %.2f: %s\n", kLargest,
+                kLoadTarget, largest.time ? "met" : "MISSED", kMemoryTarget, largest.memory ? "met" : "MISSED");
+    std::printf("The smaller files are information: a load's fixed cost, opening the device\n"
+                "(DirectSoundCreate8, the connection to the sound server, the primary buffer: a few ms and\n"
+                "2 to 3 MiB), weighs as much as a 1 MiB file or more, so there b/a of 2 to 6 and b mem of about\n"
+                "3 to 4 (the file's own n and the device's) are expected; both come down as the file grows.\n\n");
+    verdicts.Add("load time at 256 MiB", largest.time);
+    verdicts.Add("load memory at 256 MiB", largest.memory);
 }
 
-bool RunStartup(const Options& o)
+void RunStartup(const Options& o, Verdicts& verdicts)
 {
     // Each player is also set beside the floor that does what its window
     // cannot do without (see MinimalWindow.cpp), to show what is its own.
@@ -250,50 +257,49 @@ bool RunStartup(const Options& o)
     const StartupFigures& devicesFloor = figures[kDevices];
     std::printf("%-*s %8s %6s %8s %16s %14s\n", width, "program", "ms", "+/-", "/ floor", "/ floor+devices",
                 "/ its window");
-    bool pass = floor.measured && devicesFloor.measured;
-    bool underDevicesFloor = true;
-    std::string verdicts;
+    // Ratios to floors that showed no window would mean nothing.
+    const bool floorsMeasured = floor.measured && devicesFloor.measured;
+    bool met = true;
+    std::string lines;
     for (size_t i = 0; i < programs.size(); ++i) {
-        const double ratio = figures[i].medianMs / devicesFloor.medianMs;
         std::printf("%-*ls %8.1f", width, programs[i].name.c_str(), figures[i].medianMs);
         PrintSpread(6, 1, figures[i].noiseMs);
-        std::printf(" %8.3f %16.3f", figures[i].medianMs / floor.medianMs, ratio);
+        std::printf(" %8.3f %16.3f", figures[i].medianMs / floor.medianMs,
+                    figures[i].medianMs / devicesFloor.medianMs);
         if (programs[i].ownWindowRow >= 0) {
-            const StartupFigures& own = figures[programs[i].ownWindowRow];
-            const double ownRatio = figures[i].medianMs / own.medianMs;
-            std::printf(" %14.3f", ownRatio);
+            const StartupVerdict v = JudgeStartup(figures[i], figures[programs[i].ownWindowRow]);
+            std::printf(" %14.3f", v.ratio);
             if (programs[i].heldToTarget) {
-                // Over the target by this many ms, against the rows' noise.
-                const double overMs = figures[i].medianMs - kStartupTarget * own.medianMs;
-                const double noiseMs = std::hypot(figures[i].noiseMs, kStartupTarget * own.noiseMs);
-                const bool met = figures[i].measured && own.measured && (overMs <= 0 || overMs < noiseMs);
-                pass = pass && met;
+                const bool held = floorsMeasured && v.met;
+                met = met && held;
+                verdicts.Add("start-up of " + Narrow(programs[i].name), held);
                 char line[160];
-                if (overMs <= 0)
-                    std::snprintf(line, sizeof line, "  %ls %.3f: under it\n", programs[i].name.c_str(), ownRatio);
-                else if (std::isnan(noiseMs))
+                if (v.overMs <= 0)
+                    std::snprintf(line, sizeof line, "  %ls %.3f: under it\n", programs[i].name.c_str(), v.ratio);
+                else if (std::isnan(v.noiseMs))
                     std::snprintf(line, sizeof line, "  %ls %.3f: %.1f ms over it, noise not known\n",
-                                  programs[i].name.c_str(), ownRatio, overMs);
+                                  programs[i].name.c_str(), v.ratio, v.overMs);
                 else
                     std::snprintf(line, sizeof line, "  %ls %.3f: %.1f ms over it, %s the run's noise (+/- %.1f ms)\n",
-                                  programs[i].name.c_str(), ownRatio, overMs, met ? "within" : "beyond", noiseMs);
-                verdicts += line;
+                                  programs[i].name.c_str(), v.ratio, v.overMs, v.met ? "within" : "beyond",
+                                  v.noiseMs);
+                lines += line;
             }
         }
         std::printf("%s\n", figures[i].measured ? "" : "  NO WINDOW");
-        if (programs[i].heldToTarget)
-            underDevicesFloor = underDevicesFloor && ratio <= kDevicesFloorShown;
     }
     std::printf("\n+owner+controls: floor+devices with what Kestrum's window needs (the VCL's application\n"
                 "window and the seven controls); +comctl32+controls: with what Wavolet's needs (the common\n"
                 "controls and the seven controls). +/-: how far the median can be off by chance (twice its\n"
                 "standard error, from the interquartile range of the starts; n/a from fewer than 4).\n");
     std::printf("\nTarget: Kestrum and Wavolet / its window <= %.2f, or over it by less than the run's noise: %s\n%s",
-                kStartupTarget, pass ? "met" : "MISSED", verdicts.c_str());
-    std::printf("Information, not a target: Kestrum and Wavolet / floor+devices <= %.2f: %s (under Wine the\n"
-                "windows they must make already take more than that; see the README's Performance)\n\n",
-                kDevicesFloorShown, underDevicesFloor ? "under it" : "over it");
-    return pass;
+                kStartupTarget, met ? "met" : "MISSED", lines.c_str());
+    std::printf("For comparison, not a target: / floor+devices against %.2f, the target of earlier work.\n"
+                "The windows the players must make already take %.3f x floor+devices (+owner+controls) and\n"
+                "%.3f x (+comctl32+controls) under Wine, before any code of the players runs; what is the\n"
+                "players' own shows in / its window.\n\n",
+                kDevicesFloorShown, figures[kKestrumWindow].medianMs / devicesFloor.medianMs,
+                figures[kWavoletWindow].medianMs / devicesFloor.medianMs);
 }
 
 // Not held to a target: it shows what the window adds to a load.
@@ -334,7 +340,9 @@ void RunWindowLoad(const Options& o)
         std::fflush(stdout);
         DeleteFileW(path.c_str());
     }
-    std::printf("\n");
+    std::printf("\nInformation, not a target: what the window adds to a load (the file dialog closing, the\n"
+                "player's primary buffer, its status line) beside the DirectSound work alone. The load itself\n"
+                "is held to its target in the load table above.\n\n");
 }
 
 }  // namespace
@@ -350,12 +358,18 @@ int wmain(int argc, wchar_t** argv)
                     "[--load-floor EXE] [--no-load] [--no-startup] [--no-window-load]\n");
         return 2;
     }
-    bool pass = RunSizes(o);
+    Verdicts verdicts;
+    RunSizes(o, verdicts);
     if (o.load)
-        pass = RunLoad(o) && pass;
+        RunLoad(o, verdicts);
+    else
+        verdicts.LeftOut("the load");
     if (o.startup)
-        pass = RunStartup(o) && pass;
+        RunStartup(o, verdicts);
+    else
+        verdicts.LeftOut("the start-up");
     if (o.windowLoad)
         RunWindowLoad(o);
-    return pass ? 0 : 1;
+    std::printf("%s\n", verdicts.Line().c_str());
+    return verdicts.AllMet() ? 0 : 1;
 }

@@ -86,9 +86,7 @@ std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& pr
         StartOnce(p);
 
     std::vector<std::vector<double>> times(programs.size());
-    std::vector<StartupFigures> figures(programs.size());
-    for (StartupFigures& f : figures)
-        f.measured = true;
+    std::vector<bool> measured(programs.size(), true);
     // Each round begins one program further on, so that no program always
     // follows the same one or keeps the same place in the round.
     for (int round = 0; round < rounds; ++round) {
@@ -96,14 +94,13 @@ std::vector<StartupFigures> MeasureStartup(const std::vector<StartedProgram>& pr
             const size_t i = (k + static_cast<size_t>(round)) % programs.size();
             const double ms = StartOnce(programs[i]);
             if (ms < 0)
-                figures[i].measured = false;
+                measured[i] = false;
             else
                 times[i].push_back(ms);
         }
     }
-    for (size_t i = 0; i < programs.size(); ++i) {
-        figures[i].medianMs = Median(times[i]);
-        figures[i].noiseMs = MedianNoise(times[i]);
-    }
+    std::vector<StartupFigures> figures;
+    for (size_t i = 0; i < programs.size(); ++i)
+        figures.push_back(SummariseStartup(times[i], measured[i]));
     return figures;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Time from starting a program to its main window being visible.
 
+#include "Statistics.h"
+
 #include <string>
 #include <vector>
 
@@ -12,12 +14,6 @@ struct StartedProgram {
     std::wstring caption;  // empty: any caption
     bool heldToTarget;     // false for a row that only explains the others
     int ownWindowRow = -1;  // the row with what this program's window needs, if any
-};
-
-struct StartupFigures {
-    bool measured = false;  // every start showed its window in time
-    double medianMs = 0;
-    double noiseMs = 0;  // how far the median can be off by chance (MedianNoise; NaN: not known)
 };
 
 // One unmeasured start of each program, then `rounds` rounds that start

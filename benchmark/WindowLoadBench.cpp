@@ -69,12 +69,10 @@ std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>
         PlayerOnce(p.program, p.exe, wavPath);
 
     struct Times {
-        std::vector<double> player, floor, ratio;
+        std::vector<double> player, floor;
+        bool measured = true;
     };
     std::vector<Times> times(players.size());
-    std::vector<WindowLoadFigures> figures(players.size());
-    for (WindowLoadFigures& f : figures)
-        f.measured = true;
     // Each round begins one player further on, as the start-up does.
     for (int i = 0; i < rounds; ++i) {
         for (size_t k = 0; k < players.size(); ++k) {
@@ -84,19 +82,15 @@ std::vector<WindowLoadFigures> MeasureWindowLoad(const std::vector<LoadedPlayer>
             const double playerMs = PlayerOnce(players[p].program, players[p].exe, wavPath);
             const double floorMs = floorFirst ? floorBefore : FloorOnce(floorExe, wavPath);
             if (playerMs < 0 || floorMs < 0) {
-                figures[p].measured = false;
+                times[p].measured = false;
                 continue;
             }
             times[p].player.push_back(playerMs);
             times[p].floor.push_back(floorMs);
-            times[p].ratio.push_back(playerMs / floorMs);
         }
     }
-    for (size_t p = 0; p < players.size(); ++p) {
-        figures[p].playerMs = Median(times[p].player);
-        figures[p].floorMs = Median(times[p].floor);
-        figures[p].ratio = Median(times[p].ratio);
-        figures[p].ratioNoise = MedianNoise(times[p].ratio);
-    }
+    std::vector<WindowLoadFigures> figures;
+    for (const Times& t : times)
+        figures.push_back(SummariseWindowLoad(t.player, t.floor, t.measured));
     return figures;
 }

@@ -5,17 +5,9 @@
 // process that does only the DirectSound work of the load.
 
 #include "Players.h"
+#include "Statistics.h"
 
 #include <string>
-
-struct WindowLoadFigures {
-    bool measured = false;  // every round of both sides succeeded
-    double playerMs = 0;    // median
-    double floorMs = 0;     // median
-    double ratio = 0;       // median of each round's player time / floor time
-    double ratioNoise = 0;  // how far that median can be off by chance (MedianNoise; NaN: not known)
-};
-
 #include <vector>
 
 struct LoadedPlayer {

@@ -1,20 +1,28 @@
 // Tells whether a recording of a player's output holds the frames of the file
-// it played: every sounding stretch of the recording is looked up in the file
-// and followed frame by frame, so a pause shows as two stretches, the second
-// beginning where the first ended.
+// it played, once and in order: every sounding stretch of the recording is
+// looked up in the file and followed frame by frame, so a pause shows as two
+// stretches, the second beginning where the first ended.
 //
 //   porownaj FILE.wav RECORDING.wav
 //
 // Both are 16-bit stereo PCM. Exits with 0 when every sounding frame of the
-// recording was found in the file within one step per sample.
+// recording was found in the file within one step per sample, the first
+// stretch begins at the file's beginning and each further one where the one
+// before it ended; with 1, naming what broke that (a sound not from the
+// file, a sample further off, a part of the file skipped or played again);
+// with 2 when a file cannot be read. Silence between stretches is not
+// judged: a pause leaves it, and so does an output that ran dry for a while
+// and carried on at the next frame.
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -81,13 +89,55 @@ bool Cisza(Ramka a)
     return std::abs(a.l) <= 1 && std::abs(a.r) <= 1;
 }
 
+// Where in the file each frame is, by its samples rounded down to fours, so
+// that a recorded frame is looked up in the few places that are within one
+// step of it, not in the whole file: a recording full of sounds that are not
+// the file's is checked as quickly as one that holds it.
+class Wykaz {
+public:
+    explicit Wykaz(const std::vector<Ramka>& plik)
+    {
+        for (size_t k = 0; k < plik.size(); ++k)
+            miejsca_[Klucz(plik[k].l, plik[k].r)].push_back(k);
+    }
+
+    // The places, in order, of the file's frames that may be within one step of r.
+    std::vector<size_t> Kandydaci(Ramka r) const
+    {
+        std::vector<std::uint32_t> klucze;
+        for (int l : {r.l - 1, r.l + 1})
+            for (int p : {r.r - 1, r.r + 1})
+                klucze.push_back(Klucz(l, p));
+        std::sort(klucze.begin(), klucze.end());
+        klucze.erase(std::unique(klucze.begin(), klucze.end()), klucze.end());
+        std::vector<size_t> miejsca;
+        for (std::uint32_t klucz : klucze) {
+            const auto znalezione = miejsca_.find(klucz);
+            if (znalezione != miejsca_.end())
+                miejsca.insert(miejsca.end(), znalezione->second.begin(), znalezione->second.end());
+        }
+        std::sort(miejsca.begin(), miejsca.end());
+        return miejsca;
+    }
+
+private:
+    static std::uint32_t Czworka(int probka)
+    {
+        return static_cast<std::uint32_t>(std::clamp(probka, -32768, 32767) + 32768) >> 2;
+    }
+    static std::uint32_t Klucz(int l, int r) { return Czworka(l) << 16 | Czworka(r); }
+
+    std::unordered_map<std::uint32_t, std::vector<size_t>> miejsca_;
+};
+
 // Where in the file the recorded frames from `od` on begin, if anywhere.
-bool Znajdz(const std::vector<Ramka>& plik, const std::vector<Ramka>& nagranie, size_t od, size_t& gdzie)
+bool Znajdz(const std::vector<Ramka>& plik, const Wykaz& wykaz, const std::vector<Ramka>& nagranie, size_t od,
+            size_t& gdzie)
 {
     const size_t okno = std::min(kOkno, nagranie.size() - od);
-    for (size_t k = 0; k + okno <= plik.size(); ++k) {
+    for (size_t k : wykaz.Kandydaci(nagranie[od])) {
         size_t j = 0;
-        while (j < okno && Roznica(plik[k + j], nagranie[od + j]) <= 1)
+        while (k + okno <= plik.size() && j < okno && Roznica(plik[k + j], nagranie[od + j]) <= 1)
             ++j;
         if (j == okno) {
             gdzie = k;
@@ -103,6 +153,47 @@ struct Odcinek {
     int najwiekszaRoznica;
 };
 
+// Sounding frames of the file among [od, do).
+size_t Brzmiace(const std::vector<Ramka>& plik, size_t od, size_t doRamki)
+{
+    size_t brzmiace = 0;
+    for (size_t k = od; k < doRamki; ++k)
+        brzmiace += Cisza(plik[k]) ? 0 : 1;
+    return brzmiace;
+}
+
+// What a stretch leaves out or plays again of the file, given the first
+// frame no stretch before it has reached. Only sounding frames count: where
+// the file is silent, a stretch cannot tell where it ends, and the next one
+// may seem to begin a little before or after it.
+struct Ciaglosc {
+    size_t pominiete;   // sounding frames between the stretches before and this one
+    size_t powtorzone;  // sounding frames of this one that came before already
+};
+
+Ciaglosc Sprawdz(const std::vector<Ramka>& plik, size_t dalej, const Odcinek& o)
+{
+    if (o.pierwsza >= dalej)
+        return {Brzmiace(plik, dalej, o.pierwsza), 0};
+    return {0, Brzmiace(plik, o.pierwsza, std::min(dalej, o.ostatnia + 1))};
+}
+
+std::string Opis(const char* format, ...)
+{
+    char tekst[200];
+    va_list argumenty;
+    va_start(argumenty, format);
+    std::vsnprintf(tekst, sizeof tekst, format, argumenty);
+    va_end(argumenty);
+    return tekst;
+}
+
+// The sounding frames of the recording found nowhere in the file.
+struct Obce {
+    size_t liczba = 0;
+    size_t pierwsza = 0;  // where the first of them is in the recording
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -115,13 +206,15 @@ int main(int argc, char** argv)
     if (!Wczytaj(argv[1], plik) || !Wczytaj(argv[2], nagranie))
         return 2;
 
+    const Wykaz wykaz(plik);
     std::vector<Odcinek> odcinki;
-    size_t obce = 0;
+    Obce obce;
     size_t poprzedniKoniec = 0;
     for (size_t i = 0; i < nagranie.size();) {
         size_t k = 0;
-        if (Cisza(nagranie[i]) || !Znajdz(plik, nagranie, i, k)) {
-            obce += Cisza(nagranie[i]) ? 0 : 1;
+        if (Cisza(nagranie[i]) || !Znajdz(plik, wykaz, nagranie, i, k)) {
+            if (!Cisza(nagranie[i]) && obce.liczba++ == 0)
+                obce.pierwsza = i;
             ++i;
             continue;
         }
@@ -149,21 +242,47 @@ int main(int argc, char** argv)
 
     std::printf("recording: %zu frames (%.2f s), file: %zu frames (%.2f s)\n", nagranie.size(),
                 nagranie.size() / 44100.0, plik.size(), plik.size() / 44100.0);
+    std::vector<std::string> bledy;
     int najwieksza = 0;
+    size_t dalej = 0;  // the first frame of the file that no stretch has reached yet
     for (size_t n = 0; n < odcinki.size(); ++n) {
         const Odcinek& o = odcinki[n];
         najwieksza = std::max(najwieksza, o.najwiekszaRoznica);
-        const char* gdzie = o.pierwsza == 0 ? ", from the beginning"
-                            : n > 0 && o.pierwsza == odcinki[n - 1].ostatnia + 1 ? ", right where the previous one ended"
-                                                                                 : "";
+        const Ciaglosc c = Sprawdz(plik, dalej, o);
+        std::string gdzie = c.pominiete == 0 && c.powtorzone == 0 ? n == 0 ? ", from the beginning"
+                                                                          : ", right where the previous one ended"
+                                                                   : "";
+        if (c.pominiete > 0) {
+            gdzie = n == 0 ? ", not from the beginning" : ", leaving out a part of the file";
+            bledy.push_back(Opis("frames %zu-%zu of the file (%.2f s) are missing before stretch %zu", dalej,
+                                 o.pierwsza - 1, (o.pierwsza - dalej) / 44100.0, n + 1));
+        }
+        if (c.powtorzone > 0) {
+            gdzie = ", back in a part of the file already heard";
+            const size_t koniec = std::min(dalej, o.ostatnia + 1) - 1;
+            bledy.push_back(Opis("frames %zu-%zu of the file (%.2f s) are played again in stretch %zu", o.pierwsza,
+                                 koniec, (koniec - o.pierwsza + 1) / 44100.0, n + 1));
+        }
+        dalej = std::max(dalej, o.ostatnia + 1);
         std::printf("  stretch %zu: frames %zu-%zu of the file (%.2f s) at %.2f s of the recording%s; largest "
                     "difference %d step(s)\n",
                     n + 1, o.pierwsza, o.ostatnia, (o.ostatnia - o.pierwsza + 1) / 44100.0, o.wNagraniu / 44100.0,
-                    gdzie, o.najwiekszaRoznica);
+                    gdzie.c_str(), o.najwiekszaRoznica);
     }
-    std::printf("  sounding frames not from the file: %zu\n", obce);
-    const bool zgodne = !odcinki.empty() && obce == 0 && najwieksza <= 1;
-    std::printf("%s\n", zgodne ? "the recording holds the file's own frames, each sample within 1 step"
-                               : "the recording does NOT match the file");
-    return zgodne ? 0 : 1;
+    std::printf("  sounding frames not from the file: %zu\n", obce.liczba);
+    if (odcinki.empty())
+        bledy.push_back("no stretch of the file in the recording");
+    if (obce.liczba > 0)
+        bledy.push_back(Opis("%zu sounding frame(s) not from the file, the first at %.3f s of the recording",
+                             obce.liczba, obce.pierwsza / 44100.0));
+    if (najwieksza > 1)
+        bledy.push_back(Opis("a sample %d steps off the file's, more than 1", najwieksza));
+    if (bledy.empty()) {
+        std::printf("the recording holds the file's own frames, each sample within 1 step\n");
+        return 0;
+    }
+    std::printf("the recording does NOT match the file:\n");
+    for (const std::string& b : bledy)
+        std::printf("  %s\n", b.c_str());
+    return 1;
 }
