@@ -386,8 +386,9 @@ session_desktop_up() (
     export TEST_WORK_DIR=$session_run/work
     rm -rf "$TEST_WORK_DIR" && mkdir -p "$TEST_WORK_DIR"
     session_spawn "$session_root/tests/support/recorder-service.sh" "$TEST_WORK_DIR" </dev/null >"$session_run/recorder.log" 2>&1
-    for v in DISPLAY XDG_RUNTIME_DIR PULSE_COOKIE WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES \
-        PULSE_LATENCY_MSEC TEST_WORK_DIR; do
+    # Not WINEDLLOVERRIDES: a test that sets its own (the DirectSound
+    # double's) keeps it.
+    for v in DISPLAY XDG_RUNTIME_DIR PULSE_COOKIE WINEPREFIX WINEARCH WINEDEBUG PULSE_LATENCY_MSEC TEST_WORK_DIR; do
         printf 'export %s=%q\n' "$v" "${!v}"
     done >"$session_run/env.new"
     mv "$session_run/env.new" "$session_run/env"
