@@ -5,9 +5,11 @@
 
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "PlayTimes.h"
 #include "Player.h"
 #include "DriverChecks.h"
 #include "Recording.h"
+#include "SinkRecording.h"
 #include "Text.h"
 #include "WavFile.h"
 
@@ -20,7 +22,6 @@ namespace malformed {
 namespace {
 
 constexpr std::uint32_t kFrames = 44100 / 2;
-constexpr DWORD kFirstDeviceMs = 1000;
 // MAX_PATH counts the terminating zero.
 constexpr size_t kLongestClassicPath = MAX_PATH - 1;
 // Beyond the classic limit. Wine's file dialogs, the classic one and the
@@ -73,7 +74,7 @@ TEST_P(NamesTest, LoadAndPlayWithThePathShownExactly)
         ASSERT_EQ(chosen, Chosen::Handled) << "the file dialog would not take the path";
         EXPECT_TRUE(StatusIs(player, path));
         if (plays == 0)
-            Sleep(kFirstDeviceMs);
+            Sleep(test::kLoadSettleMs);
         PlayBriefly(player, program);
         ++plays;
     }
