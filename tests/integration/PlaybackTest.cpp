@@ -1,6 +1,7 @@
 // The audio core on Wine's real DirectSound, heard at the PulseAudio null
 // sinks that the test command sets up.
 
+#include "DeviceList.h"
 #include "Dzwiek.h"
 #include "HiddenWindow.h"
 #include "PlayTimes.h"
@@ -85,16 +86,13 @@ void ExpectExact(const std::vector<Run>& runs)
         EXPECT_LE(r.maxError, 1) << "samples changed on the way: " << test::Describe(runs);
 }
 
-BOOL CALLBACK Collect(LPGUID guid, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<std::pair<bool, std::wstring>>*>(context)->emplace_back(guid != nullptr, description);
-    return TRUE;
-}
-
 TEST_F(PlaybackTest, ListHoldsWhatDirectSoundReportsInItsOrder)
 {
+    HRESULT enumerated = E_FAIL;
     std::vector<std::pair<bool, std::wstring>> reported;
-    ASSERT_EQ(DirectSoundEnumerateW(Collect, &reported), DS_OK);
+    for (const test::DirectSoundDevice& d : test::DirectSoundDevices(&enumerated))
+        reported.emplace_back(d.hasGuid, d.description);
+    ASSERT_EQ(enumerated, DS_OK);
     std::vector<std::pair<bool, std::wstring>> listed;
     for (const auto& d : devices)
         listed.emplace_back(d->guid != nullptr, d->opis);

@@ -3,6 +3,7 @@
 // its transport presses fail silently, a load on the lost device is refused,
 // and the default device still plays. The sink comes back after each test.
 
+#include "DeviceList.h"
 #include "DriverChecks.h"
 #include "PlayTimes.h"
 #include "Player.h"
@@ -58,29 +59,11 @@ void PrintTo(Moment moment, std::ostream* out)
     *out << NameOf(moment);
 }
 
-struct Device {
-    std::string description;
-    GUID guid = GUID_NULL;
-};
-
-BOOL CALLBACK AddDevice(LPGUID guid, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<Device>*>(context)->push_back({driver::Utf8(description), guid ? *guid : GUID_NULL});
-    return TRUE;
-}
-
-std::vector<Device> EnumeratedDevices()
-{
-    std::vector<Device> devices;
-    DirectSoundEnumerateW(AddDevice, &devices);
-    return devices;
-}
-
 std::vector<std::string> Enumerated()
 {
     std::vector<std::string> descriptions;
-    for (const Device& d : EnumeratedDevices())
-        descriptions.push_back(d.description);
+    for (const std::wstring& description : test::DirectSoundDescriptions())
+        descriptions.push_back(driver::Utf8(description));
     return descriptions;
 }
 
@@ -151,9 +134,9 @@ protected:
         // A run that died before its TearDown may have left the sink away.
         std::string why;
         ASSERT_TRUE(RestoreSink(kLost, why)) << why;
-        const std::vector<Device> devices = EnumeratedDevices();
-        for (const Device& d : devices)
-            devices_.push_back(d.description);
+        const std::vector<test::DirectSoundDevice> devices = test::DirectSoundDevices();
+        for (const test::DirectSoundDevice& d : devices)
+            devices_.push_back(driver::Utf8(d.description));
         lost_ = PositionIn(devices_, kLostDescription);
         default_ = PositionIn(devices_, kDefaultDescription);
         ASSERT_GE(lost_, 0) << "DirectSound does not list '" << kLostDescription << "'";
