@@ -17,9 +17,13 @@
 
 #include <iostream>
 
-namespace malformed {
+namespace e2e {
 
 namespace {
+
+// The canonical file and the checks of a play that the malformed-file table's
+// suite uses too.
+using namespace malformed;
 
 constexpr std::uint32_t kFrames = 44100 / 2;
 // MAX_PATH counts the terminating zero.
@@ -109,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Players, NamesTest, ::testing::Values(Program::Kestrum,
 
 }  // namespace
 
-}  // namespace malformed
+}  // namespace e2e
