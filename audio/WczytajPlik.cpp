@@ -110,13 +110,19 @@ bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS, ComPtr<IDire
 
     void* obszar = nullptr;
     DWORD dlugosc = 0;
-    if (FAILED(bufor->Lock(0, n, &obszar, &dlugosc, nullptr, nullptr, 0)))
+    void* drugiObszar = nullptr;
+    DWORD drugaDlugosc = 0;
+    if (FAILED(bufor->Lock(0, n, &obszar, &dlugosc, &drugiObszar, &drugaDlugosc, 0)))
         return false;
+    // The lock covers the whole buffer from its start, so DirectSound hands it
+    // out as one region of n bytes; less, or a second region, would leave
+    // samples out, and that is a failed load, not a shorter sound.
+    const bool wCalosci = dlugosc >= n && drugiObszar == nullptr && drugaDlugosc == 0;
     // The samples go straight into the buffer, so the file is never held twice.
-    // DirectSound hands out the whole buffer here; never write past what it gave.
-    const bool przeczytane = wav.Czytaj(obszar, dlugosc < n ? dlugosc : n);
-    // Unlocked whatever the read did: a failed load leaves nothing locked.
-    bufor->Unlock(obszar, dlugosc, nullptr, 0);
+    const bool przeczytane = wCalosci && wav.Czytaj(obszar, n);
+    // Unlocked as locked, whatever the read did: a failed load leaves nothing
+    // locked.
+    bufor->Unlock(obszar, dlugosc, drugiObszar, drugaDlugosc);
     if (!przeczytane)
         return false;
     return wav.Zamknij();

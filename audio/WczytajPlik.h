@@ -9,7 +9,8 @@
 
 // Reads plik, checks its header and that the file holds as much data as the
 // header claims, creates a secondary buffer of exactly the data size on
-// obiektDS, stores it in bufor and reads every sample byte straight into it.
+// obiektDS, stores it in bufor and reads every sample byte straight into it;
+// a lock that hands out less than the whole buffer fails the load.
 // False at the first failing step; a buffer already stored in bufor stays
 // there.
 bool WczytajPlik(const std::wstring& plik, IDirectSound8* obiektDS,

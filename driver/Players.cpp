@@ -4,12 +4,14 @@
 #include "UnixPath.h"
 #include "Windows.h"
 
+#include "resource.h"
+
 namespace driver {
 
 namespace {
 
 const wchar_t* const kCaptions[] = {L"Wczytaj", L"Odtwarzaj", L"Pauza", L"Zatrzymaj", L"Zamknij"};
-const int kWavoletIds[] = {1002, 1003, 1004, 1005, IDCANCEL};
+const int kWavoletIds[] = {IDC_WCZYTAJ, IDC_ODTWARZAJ, IDC_PAUZA, IDC_ZATRZYMAJ, IDCANCEL};
 
 }  // namespace
 
@@ -46,8 +48,8 @@ std::string Controls::NameOf(HWND window) const
 Outcome FindControls(Program program, HWND window, Controls& found)
 {
     const bool kestrum = program == Program::Kestrum;
-    found.deviceList = kestrum ? FindDescendant(window, L"TComboBox") : FindDescendantById(window, 1000);
-    found.status = kestrum ? FindDescendant(window, L"TEdit") : FindDescendantById(window, 1001);
+    found.deviceList = kestrum ? FindDescendant(window, L"TComboBox") : FindDescendantById(window, IDC_URZADZENIA);
+    found.status = kestrum ? FindDescendant(window, L"TEdit") : FindDescendantById(window, IDC_STAN);
     for (int i = 0; i < 5; ++i)
         found.buttons[i] = kestrum ? FindDescendant(window, L"TButton", kCaptions[i])
                                    : FindDescendantById(window, kWavoletIds[i]);

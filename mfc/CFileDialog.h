@@ -1,6 +1,7 @@
 #pragma once
-// The system's file-open or file-save dialog: the item-based one where the
-// system offers it, the classic one otherwise.
+// The system's file-open dialog, owned by the main window: the item-based one
+// where the system offers it, the classic one otherwise. It starts with no
+// file name. Only the open dialog is here: nothing built on this layer saves.
 
 #include "CWnd.h"
 
@@ -10,13 +11,9 @@
 
 class CFileDialog {
 public:
-    // lpszFilter: "Name|pattern|...||"; dwSize: the classic dialog's structure
-    // size, 0 for the current one; bVistaStyle: try the item-based dialog first.
-    explicit CFileDialog(BOOL bOpenFileDialog, const wchar_t* lpszDefExt = nullptr,
-                         const wchar_t* lpszFileName = nullptr,
-                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         const wchar_t* lpszFilter = nullptr, CWnd* pParentWnd = nullptr,
-                         DWORD dwSize = 0, BOOL bVistaStyle = TRUE);
+    // lpszFilter: "Name|pattern|...||"; dwFlags: the classic dialog's OFN_
+    // flags, which the item dialog has no use for (see ShowItemDialog).
+    CFileDialog(const wchar_t* lpszDefExt, DWORD dwFlags, const wchar_t* lpszFilter);
 
     // IDOK once the user chose a file, IDCANCEL otherwise.
     INT_PTR DoModal();
@@ -25,17 +22,11 @@ public:
     std::wstring GetPathName() const { return m_pathName; }
 
 private:
-    HWND Owner() const;
     bool ShowItemDialog(HWND owner, INT_PTR& result);
     INT_PTR ShowClassicDialog(HWND owner);
 
-    bool m_open;
     std::wstring m_defExt;
-    std::wstring m_fileName;
     DWORD m_flags;
     std::wstring m_filter;
-    CWnd* m_pParentWnd;
-    DWORD m_structSize;
-    bool m_vistaStyle;
     std::wstring m_pathName;
 };

@@ -6,8 +6,7 @@ CWinApp* theOnlyApp = nullptr;
 
 }  // namespace
 
-CWinApp::CWinApp(const wchar_t* lpszAppName)
-    : m_hInstance(::GetModuleHandleW(nullptr)), m_pszAppName(lpszAppName ? lpszAppName : L"")
+CWinApp::CWinApp() : m_hInstance(::GetModuleHandleW(nullptr))
 {
     theOnlyApp = this;
 }
@@ -23,16 +22,6 @@ BOOL CWinApp::InitInstance()
     if (m_dwRestartManagerSupportFlags & AFX_RESTART_MANAGER_SUPPORT_RESTART)
         ::RegisterApplicationRestart(nullptr, 0);
     return TRUE;
-}
-
-int CWinApp::Run()
-{
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    return ExitInstance();
 }
 
 int CWinApp::ExitInstance()

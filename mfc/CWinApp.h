@@ -1,6 +1,8 @@
 #pragma once
 // The application object: one global instance, made before WinMain, which
-// runs InitInstance and, if that asks for it, a message loop.
+// runs InitInstance and then ends the program. There is no message loop of
+// the application's own: the one program on this layer runs its dialog's
+// modal loop inside InitInstance.
 
 #include "CCmdTarget.h"
 #include "CWnd.h"
@@ -15,21 +17,22 @@ inline constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_RESTART = 0x01;
 
 class CWinApp : public CCmdTarget {
 public:
-    explicit CWinApp(const wchar_t* lpszAppName = nullptr);
+    CWinApp();
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    // TRUE runs the message loop; FALSE ends the program at once.
+    // The program's work. Its result says whether a message loop should
+    // follow; none follows here, so the program ends either way.
     virtual BOOL InitInstance();
-    virtual int Run();
+    // The program's exit code, once InitInstance has returned.
     virtual int ExitInstance();
 
     // The shared icon resource at the system's standard icon size.
     HICON LoadIcon(UINT nIDResource) const;
 
     // Remembers the key's name only: nothing is stored under it.
-    void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_pszRegistryKey = lpszRegistryKey; }
+    void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_registryKey = lpszRegistryKey; }
 
     // The base answer to the help command; the programs ship no help file, so
     // there is nothing to open.
@@ -38,8 +41,7 @@ public:
     HINSTANCE m_hInstance;
     CWnd* m_pMainWnd = nullptr;
     DWORD m_dwRestartManagerSupportFlags = 0;
-    std::wstring m_pszAppName;
-    std::wstring m_pszRegistryKey;
+    std::wstring m_registryKey;
 };
 
 CWinApp* AfxGetApp();

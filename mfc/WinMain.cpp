@@ -7,7 +7,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
-    if (!app->InitInstance())
-        return app->ExitInstance();
-    return app->Run();
+    app->InitInstance();
+    return app->ExitInstance();
 }

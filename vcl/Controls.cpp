@@ -6,12 +6,12 @@
 
 namespace {
 
+// Only clBtnFace, the one colour the forms here name; any other is refused,
+// as an unknown name is.
 int KolorSystemowy(const Wartosc& w)
 {
     if (w.Nazwa() == L"clBtnFace")
         return COLOR_BTNFACE;
-    if (w.Nazwa() == L"clWindow")
-        return COLOR_WINDOW;
     BladOpisu(w.wiersz, L"nieznany kolor " + w.Nazwa());
 }
 

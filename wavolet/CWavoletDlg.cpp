@@ -85,8 +85,9 @@ HCURSOR CWavoletDlg::OnQueryDragIcon()
 
 void CWavoletDlg::OnWczytaj()
 {
-    CFileDialog plik(TRUE, L"*.*", nullptr, OFN_HIDEREADONLY, L"Wav files (*.wav)|*.wav||", nullptr,
-                     0, TRUE);
+    // An open dialog with no file name, owned by this main window, the
+    // item-based one where the system offers it.
+    CFileDialog plik(L"*.*", OFN_HIDEREADONLY, L"Wav files (*.wav)|*.wav||");
     if (plik.DoModal() != IDOK)
         return;
     const std::wstring sciezka = plik.GetPathName();

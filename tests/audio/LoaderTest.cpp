@@ -168,6 +168,34 @@ TEST_F(LoaderTest, ReadFailingInsideTheDataStillUnlocks)
     EXPECT_TRUE(test::NobodyHoldsOpen(path));
 }
 
+// A buffer locked whole from its start comes as one region of its size; a
+// lock that hands out less leaves samples with nowhere to go, and the load
+// fails instead of making a shorter sound, unlocking what it was given.
+struct ShortLock {
+    const char* name;
+    DWORD firstBytes;
+    bool restInSecondRegion;
+};
+
+class LoaderShortLockTest : public LoaderTest, public ::testing::WithParamInterface<ShortLock> {};
+
+TEST_P(LoaderShortLockTest, LockHandingOutLessThanTheDataFailsTheLoad)
+{
+    const std::wstring path = folder.Write(L"a.wav", Canonical());
+    fake_ds::ShortenNextLock(GetParam().firstBytes, GetParam().restInSecondRegion);
+
+    EXPECT_FALSE(Load(path));
+
+    ASSERT_NE(bufor, nullptr) << "the buffer stored before the failing step must stay";
+    EXPECT_FALSE(fake_ds::LastSecondaryBuffer()->locked) << "every region handed out must be unlocked";
+    EXPECT_TRUE(test::NobodyHoldsOpen(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LoaderShortLockTest,
+                         ::testing::Values(ShortLock{"HalfAndTheRestInASecondRegion", kBytes / 2, true},
+                                           ShortLock{"OneFrameShortAndNoMore", kBytes - 4, false}),
+                         [](const ::testing::TestParamInfo<ShortLock>& info) { return std::string(info.param.name); });
+
 // One read of hundreds of megabytes can fail on a network share: the samples
 // go into the locked buffer a few megabytes at a time, still in one pass.
 TEST_F(LoaderTest, LargeFileIsReadInPiecesOfOneToFourMegabytes)

@@ -16,6 +16,8 @@ struct World {
     std::map<std::string, int> failNext;
     int failNth = 0;
     int readOnlyLocks = 0;
+    std::optional<DWORD> shortLockFirstBytes;
+    bool shortLockRestInSecond = false;
     std::optional<size_t> enumerationFailsAfter;
     std::vector<std::shared_ptr<BufferState>> buffers;
     std::vector<BufferState*> bufferViews;
@@ -199,11 +201,23 @@ public:
             readOnly_.reset(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READONLY));
             *first = readOnly_.get();
         }
-        *firstBytes = bytes;
+        DWORD inFirst = bytes;
+        void* secondRegion = nullptr;
+        DWORD inSecond = 0;
+        if (World& w = W(); w.shortLockFirstBytes && *w.shortLockFirstBytes < bytes) {
+            inFirst = *w.shortLockFirstBytes;
+            if (w.shortLockRestInSecond && second) {
+                secondRegion = static_cast<std::uint8_t*>(*first) + inFirst;
+                inSecond = bytes - inFirst;
+            }
+            w.shortLockFirstBytes.reset();
+        }
+        *firstBytes = inFirst;
         if (second)
-            *second = nullptr;
+            *second = secondRegion;
         if (secondBytes)
-            *secondBytes = 0;
+            *secondBytes = inSecond;
+        handedOutSecond_ = secondRegion;
         return DS_OK;
     }
     STDMETHOD(Play)(DWORD reserved, DWORD priority, DWORD flags) override
@@ -251,9 +265,11 @@ public:
         if (FAILED(hr))
             return hr;
         const void* handedOut = readOnly_ ? readOnly_.get() : state_->memory.data();
-        if (!state_->locked || first != handedOut)
+        // Both regions go back as Lock handed them out, or the lock stays.
+        if (!state_->locked || first != handedOut || second != handedOutSecond_)
             return DSERR_INVALIDPARAM;
         state_->locked = false;
+        handedOutSecond_ = nullptr;
         readOnly_.reset();
         return DS_OK;
     }
@@ -266,6 +282,7 @@ public:
 private:
     std::shared_ptr<BufferState> state_;
     Pages readOnly_;
+    void* handedOutSecond_ = nullptr;
     Lifetime lifetime_;
     ULONG refs_ = 1;
 };
@@ -368,12 +385,18 @@ void ClearCalls()
     w.failNext.clear();
     w.failNth = 0;
     w.readOnlyLocks = 0;
+    w.shortLockFirstBytes.reset();
 }
 
 const std::vector<std::string>& Calls() { return W().calls; }
 void FailNext(const std::string& name) { ++W().failNext[name]; }
 void FailNth(int k) { W().failNth = k; }
 void LockNextReadOnly() { ++W().readOnlyLocks; }
+void ShortenNextLock(DWORD firstBytes, bool restInSecondRegion)
+{
+    W().shortLockFirstBytes = firstBytes;
+    W().shortLockRestInSecond = restInSecondRegion;
+}
 void FailEnumerationAfter(size_t devices) { W().enumerationFailsAfter = devices; }
 void ObserveCalls(CallObserver observer) { W().observer = observer; }
 void ObserveFrees(FreeObserver observer) { W().freeObserver = observer; }

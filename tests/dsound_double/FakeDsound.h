@@ -49,6 +49,11 @@ void FailNth(int k);
 // The next Lock that succeeds hands out memory that cannot be written, so
 // that whatever fills the locked region fails there.
 void LockNextReadOnly();
+// The next Lock that succeeds hands out only its first firstBytes bytes as
+// the first region. With restInSecondRegion the rest comes as a second
+// region, if the caller asked for one, as a lock across the end of a
+// DirectSound buffer does; without it the rest is not handed out at all.
+void ShortenNextLock(DWORD firstBytes, bool restInSecondRegion);
 // Enumeration reports this many devices, then fails.
 void FailEnumerationAfter(size_t devices);
 

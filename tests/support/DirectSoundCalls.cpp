@@ -29,7 +29,7 @@ std::string CreateBufferCall(std::uint32_t dataBytes)
 
 std::string LockCall(std::uint32_t dataBytes)
 {
-    return "Lock(0," + std::to_string(dataBytes) + ",second=none,flags=0)";
+    return "Lock(0," + std::to_string(dataBytes) + ",second=asked,flags=0)";
 }
 
 std::string UnlockCall(std::uint32_t dataBytes)

@@ -306,17 +306,20 @@ private:
     bool m_present = false;
 };
 
-TEST_F(WavoletResourcesTest, VersionIs1001InUsEnglish)
+// The build gives the project's version as PROJECT_VERSION_*.
+TEST_F(WavoletResourcesTest, VersionIsTheProjectsInUsEnglish)
 {
     VersionInfo version(ProgramPath());
     ASSERT_TRUE(version.Present());
 
+    const DWORD high = MAKELONG(PROJECT_VERSION_MINOR, PROJECT_VERSION_MAJOR);
+    const DWORD low = MAKELONG(PROJECT_VERSION_TWEAK, PROJECT_VERSION_PATCH);
     const VS_FIXEDFILEINFO* fixed = version.Fixed();
     ASSERT_NE(fixed, nullptr);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000UL);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001UL);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000UL);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001UL);
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
     EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
@@ -328,8 +331,8 @@ TEST_F(WavoletResourcesTest, VersionIs1001InUsEnglish)
     EXPECT_EQ(version.Text(L"FileDescription"), L"Wavolet");
     EXPECT_EQ(version.Text(L"InternalName"), L"Wavolet.exe");
     EXPECT_EQ(version.Text(L"OriginalFilename"), L"Wavolet.exe");
-    EXPECT_EQ(version.Text(L"FileVersion"), L"1.0.0.1");
-    EXPECT_EQ(version.Text(L"ProductVersion"), L"1.0.0.1");
+    EXPECT_EQ(version.Text(L"FileVersion"), PROJECT_VERSION_TEXT);
+    EXPECT_EQ(version.Text(L"ProductVersion"), PROJECT_VERSION_TEXT);
 }
 
 TEST_F(WavoletResourcesTest, ManifestAsksForTheInvokersLevelAndDpiAwareness)
