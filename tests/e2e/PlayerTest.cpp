@@ -130,7 +130,7 @@ TEST_P(PlayerTest, StatusLineAtEachTransportStep)
     std::string sequence;
     for (Control control : steps) {
         sequence += std::string(" ") + NameOf(control);
-        Press(control, 50);
+        Press(control);
         const test::Rule& rule = test::RuleFor(state, PressOf(control));
         state = rule.to;
         const std::wstring expected = GetParam() == Program::Kestrum ? TestFiles().pattern : rule.wavolet;

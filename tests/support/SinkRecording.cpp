@@ -14,6 +14,10 @@ namespace {
 
 // How often a wait on a recording reads it again: it grows by 176 KB a second.
 constexpr DWORD kReadAgainMs = 20;
+// How long a sound that a program sent just now may take to reach the sink:
+// the test command runs Wine's streams at a latency of 120 ms, and
+// DirectSound mixes 10 to 40 ms ahead. In samples of both channels.
+constexpr std::size_t kOnTheWaySamples = 2 * 44100 * 200 / 1000;
 
 bool Exists(const std::wstring& path)
 {
@@ -109,8 +113,17 @@ driver::Outcome SinkRecording::UntilHeard(std::uint32_t frame, DWORD timeoutMs) 
 
 driver::Outcome SinkRecording::UntilQuiet(DWORD timeoutMs) const
 {
+    std::vector<std::size_t> now;
+    for (const std::wstring& path : paths_)
+        now.push_back(Samples(path + L".raw").size());
     for (size_t i = 0; i < paths_.size(); ++i)
-        if (!driver::WaitUntil([&] { return EndsQuiet(Samples(paths_[i] + L".raw")); }, timeoutMs, kReadAgainMs))
+        if (!driver::WaitUntil(
+                [&] {
+                    // Whatever was on its way has arrived, and the sink is silent.
+                    const std::vector<std::int16_t> samples = Samples(paths_[i] + L".raw");
+                    return samples.size() >= now[i] + kOnTheWaySamples && EndsQuiet(samples);
+                },
+                timeoutMs, kReadAgainMs))
             return driver::Outcome::Failed(sinks_[i] + " did not fall quiet within " + std::to_string(timeoutMs) +
                                            " ms");
     return driver::Outcome::Ok();

@@ -26,8 +26,10 @@ public:
     // Waits until the first sink has heard this frame of the pattern, as
     // the last frame of a play that runs to its end.
     driver::Outcome UntilHeard(std::uint32_t frame, DWORD timeoutMs) const;
-    // Waits until every sink has been silent for longer than DirectSound
-    // mixes ahead: what a halted or ended play still sends has arrived.
+    // Waits until every sink has heard what was on its way to it when asked,
+    // and has been silent since for longer than DirectSound mixes ahead: what
+    // a halted or ended play still sends has arrived, and a sound that
+    // should not have started would have been heard.
     driver::Outcome UntilQuiet(DWORD timeoutMs) const;
     // Ends every recording; the samples of each sink, in the order given.
     std::vector<std::vector<std::int16_t>> Stop();
