@@ -1,4 +1,5 @@
 #include "HeldFile.h"
+#include "UnixPath.h"
 
 #include "Players.h"
 #include "Text.h"

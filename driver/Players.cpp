@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include "Text.h"
+#include "UnixPath.h"
 #include "Windows.h"
 
 #include "resource.h"
@@ -60,15 +61,6 @@ Outcome FindControls(Program program, HWND window, Controls& found)
         if (!found.buttons[i])
             return Outcome::Failed("the window has no button '" + Utf8(kCaptions[i]) + "'");
     return Outcome::Ok();
-}
-
-std::wstring FromUnix(const std::string& unixPath)
-{
-    std::wstring path = L"Z:" + Wide(unixPath);
-    for (wchar_t& c : path)
-        if (c == L'/')
-            c = L'\\';
-    return path;
 }
 
 std::wstring BuiltExecutable(Program program)

@@ -32,9 +32,6 @@ struct Controls {
 // Finds every control of the player's main window, or says which is missing.
 Outcome FindControls(Program program, HWND window, Controls& found);
 
-// A path of the Linux side as Wine shows it, on drive Z:.
-std::wstring FromUnix(const std::string& unixPath);
-
 // Where the build put the program, as a Windows path; empty when the
 // drivers were built without the programs.
 std::wstring BuiltExecutable(Program program);

@@ -1,4 +1,5 @@
 #include "XWindow.h"
+#include "UnixPath.h"
 
 #include "Players.h"
 #include "Text.h"

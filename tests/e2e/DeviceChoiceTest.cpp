@@ -132,7 +132,7 @@ TEST_P(DeviceChoiceTest, TheEntryShownIsTheDeviceHeard)
     if (way == Way::ClickOnTheEntry || way == Way::Enter || way == Way::ArrowsWithTheListShut) {
         EXPECT_EQ(shownSink, Sink::Sluchawki) << "the list should show the entry chosen";
     }
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));

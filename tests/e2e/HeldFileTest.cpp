@@ -59,7 +59,7 @@ TEST_P(HeldFileTest, LoadsWhileAnotherProcessHoldsItOpenForWriting)
     ASSERT_TRUE(Did(player_.ReadStatus(status)));
     EXPECT_EQ(driver::Utf8(status), holding.loads ? driver::Utf8(path) : "Inicjacja nie powiodła się!");
     EXPECT_EQ(test::Changes(before, test::LookAt(path)), "") << "the load changed the file";
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));

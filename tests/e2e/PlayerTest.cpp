@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
         ASSERT_TRUE(Did(player_.Load(path)));
         ASSERT_EQ(driver::Utf8(Status()), driver::Utf8(path)) << "the status line should show the loaded path";
-        Sleep(kSettleMs);
+        Sleep(kLoadSettleMs);
     }
 
     void Press(Control control, unsigned thenWaitMs = 0)
@@ -130,7 +130,7 @@ TEST_P(PlayerTest, StatusLineAtEachTransportStep)
     std::string sequence;
     for (Control control : steps) {
         sequence += std::string(" ") + NameOf(control);
-        Press(control, 50);
+        Press(control);
         const test::Rule& rule = test::RuleFor(state, PressOf(control));
         state = rule.to;
         const std::wstring expected = GetParam() == Program::Kestrum ? TestFiles().pattern : rule.wavolet;
@@ -175,7 +175,7 @@ TEST_P(SequenceTest, SoundOnTheChosenSink)
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Sluchawki))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     std::string sequence;
     for (Control control : sound.presses) {
         sequence += std::string(" ") + NameOf(control);
@@ -202,7 +202,7 @@ TEST_P(SinkTest, SoundReachesTheChosenSinkAndOnlyIt)
     ASSERT_TRUE(Did(player_.Start(test::WorkDir())));
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(sink))));
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs * 2);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Players, SinkTest,
 TEST_P(HeardPlayerTest, TheDefaultDeviceSendsTheSoundToOneSink)
 {
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
     sinks_.Stop();
@@ -282,7 +282,7 @@ TEST_P(HeardPlayerTest, ASelectionAfterALoadAffectsOnlyTheNextLoad)
     Press(Control::Play, kPlayMs);
     Press(Control::Stop, kQuietMs);
     ASSERT_TRUE(Did(player_.Load(TestFiles().pattern)));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
     sinks_.Stop();
@@ -296,7 +296,7 @@ TEST_P(HeardPlayerTest, LoadingAnotherFileStopsThePreviousSound)
     Press(Control::Play, kPlayMs);
     ASSERT_TRUE(Did(player_.Load(TestFiles().polish)));
     EXPECT_EQ(driver::Utf8(Status()), driver::Utf8(TestFiles().polish));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     Press(Control::Play, kPlayMs);
     Press(Control::Stop);
     sinks_.Stop();

@@ -1,10 +1,13 @@
 // The audio core on Wine's real DirectSound, heard at the PulseAudio null
 // sinks that the test command sets up.
 
+#include "DeviceList.h"
 #include "Dzwiek.h"
 #include "HiddenWindow.h"
+#include "PlayTimes.h"
 #include "Polecenia.h"
 #include "Recording.h"
+#include "SinkRecording.h"
 #include "UrzadzenieAudio.h"
 #include "WavFile.h"
 
@@ -22,9 +25,31 @@ constexpr std::uint32_t kRate = 44100;
 // half of it bridges the longer times a busy machine's output runs dry.
 constexpr DWORD kHaltMs = 1000;
 
+std::vector<Run> Heard(const std::vector<std::int16_t>& samples)
+{
+    return test::HeardRuns(samples, test::BridgeBelowPause(kHaltMs));
+}
+
 std::vector<Run> Heard(Recorder& sink)
 {
-    return test::HeardRuns(sink.Stop(), test::BridgeBelowPause(kHaltMs));
+    return Heard(sink.Stop());
+}
+
+DWORD Ms(std::uint32_t frames)
+{
+    return frames * 1000 / kRate;
+}
+
+// Waits until the (first) sink has heard the file's last frame and then
+// every sink has fallen quiet: the play has run to its end, and nothing
+// follows it.
+template <class Recording>
+void UntilPlayedToTheEnd(const Recording& sink, std::uint32_t frames)
+{
+    const driver::Outcome heard = sink.UntilHeard(frames - 1, Ms(frames) + test::kHearingMs);
+    EXPECT_TRUE(heard) << heard.Why();
+    const driver::Outcome quiet = sink.UntilQuiet(test::kHearingMs);
+    EXPECT_TRUE(quiet) << quiet.Why() << " after the file's end";
 }
 
 class PlaybackTest : public ::testing::Test {
@@ -40,18 +65,15 @@ protected:
         return nullptr;
     }
 
-    // Loads frames of the pattern onto the device, then lets DirectSound
-    // settle: a first Play right after the device opens may lose frames.
+    // Loads frames of the pattern onto the device, then lets the load settle.
     void Load(std::uint32_t frames, const UrzadzenieAudio& device)
     {
         file = test::WorkDir() + L"integration-" + std::to_wstring(GetCurrentProcessId()) + L".wav";
         ASSERT_TRUE(test::WriteBytes(file, test::PatternWav(frames)));
         sound = std::make_unique<Dzwiek>();
         ASSERT_TRUE(sound->Inicjuj(test::HiddenWindow(), file, device));
-        Sleep(1000);
+        Sleep(test::kLoadSettleMs);
     }
-
-    static DWORD Ms(std::uint32_t frames) { return frames * 1000 / kRate; }
 
     UrzadzeniaAudio devices;
     std::wstring file;
@@ -64,16 +86,13 @@ void ExpectExact(const std::vector<Run>& runs)
         EXPECT_LE(r.maxError, 1) << "samples changed on the way: " << test::Describe(runs);
 }
 
-BOOL CALLBACK Collect(LPGUID guid, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<std::pair<bool, std::wstring>>*>(context)->emplace_back(guid != nullptr, description);
-    return TRUE;
-}
-
 TEST_F(PlaybackTest, ListHoldsWhatDirectSoundReportsInItsOrder)
 {
+    HRESULT enumerated = E_FAIL;
     std::vector<std::pair<bool, std::wstring>> reported;
-    ASSERT_EQ(DirectSoundEnumerateW(Collect, &reported), DS_OK);
+    for (const test::DirectSoundDevice& d : test::DirectSoundDevices(&enumerated))
+        reported.emplace_back(d.hasGuid, d.description);
+    ASSERT_EQ(enumerated, DS_OK);
     std::vector<std::pair<bool, std::wstring>> listed;
     for (const auto& d : devices)
         listed.emplace_back(d->guid != nullptr, d->opis);
@@ -91,17 +110,18 @@ TEST_F(PlaybackTest, FilePlaysSampleForSampleOnTheChosenSinkOnly)
     const UrzadzenieAudio* headphones = Device(L"Słuchawki testowe");
     ASSERT_NE(headphones, nullptr);
     const std::uint32_t frames = kRate * 6 / 10;
-    Recorder chosen("sluchawki"), other("glosniki");
-    ASSERT_TRUE(chosen.Started() && other.Started());
+    test::SinkRecording sinks({"sluchawki", "glosniki"});
+    ASSERT_TRUE(sinks.Started());
     Load(frames, *headphones);
 
     PolecenieOdtwarzaj(sound.get());
-    Sleep(Ms(frames) + 400);
+    UntilPlayedToTheEnd(sinks, frames);
 
-    const auto heard = Heard(chosen);
+    const std::vector<std::vector<std::int16_t>> recorded = sinks.Stop();
+    const auto heard = Heard(recorded[0]);
     EXPECT_EQ(test::Describe(heard), "[0.." + std::to_string(frames - 1) + " err 0] ");
     ExpectExact(heard);
-    EXPECT_EQ(test::Describe(Heard(other)), "silence");
+    EXPECT_EQ(test::Describe(Heard(recorded[1])), "silence");
 }
 
 TEST_F(PlaybackTest, PlayAfterPauseContinuesAtTheNextFrame)
@@ -112,11 +132,11 @@ TEST_F(PlaybackTest, PlayAfterPauseContinuesAtTheNextFrame)
     Load(frames, *Device(L"Głośniki testowe"));
 
     PolecenieOdtwarzaj(sound.get());
-    Sleep(500);
+    Sleep(test::kPlayMs);
     PoleceniePauza(sound.get());
     Sleep(kHaltMs);
     PolecenieOdtwarzaj(sound.get());
-    Sleep(Ms(frames) + 400);
+    UntilPlayedToTheEnd(sink, frames);
 
     const auto runs = Heard(sink);
     ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
@@ -134,11 +154,11 @@ TEST_F(PlaybackTest, PlayAfterStopStartsAgainAtFrameZero)
     Load(frames, *Device(L"Głośniki testowe"));
 
     PolecenieOdtwarzaj(sound.get());
-    Sleep(400);
+    Sleep(test::kPlayMs);
     PolecenieZatrzymaj(sound.get());
     Sleep(kHaltMs);
     PolecenieOdtwarzaj(sound.get());
-    Sleep(Ms(frames) + 400);
+    UntilPlayedToTheEnd(sink, frames);
 
     const auto runs = Heard(sink);
     ASSERT_EQ(runs.size(), 2u) << test::Describe(runs);
@@ -161,7 +181,7 @@ TEST_F(PlaybackTest, RecordWithoutGuidPlaysOnTheDefaultDevice)
     Load(frames, primary);
 
     PolecenieOdtwarzaj(sound.get());
-    Sleep(Ms(frames) + 400);
+    UntilPlayedToTheEnd(sink, frames);
 
     const auto runs = Heard(sink);
     EXPECT_EQ(test::Describe(runs), "[0.." + std::to_string(frames - 1) + " err 0] ");

@@ -1,7 +1,7 @@
 #include "Recording.h"
 
-#include "Players.h"
 #include "TestPattern.h"
+#include "UnixPath.h"
 #include "WavFile.h"
 
 #include <windows.h>
@@ -19,30 +19,6 @@ std::string Env(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-bool Exists(const std::wstring& path)
-{
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-long long SizeOf(const std::wstring& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return -1;
-    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-bool WaitFor(bool (*done)(const std::wstring&), const std::wstring& path, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!done(path)) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
 }
 
 }  // namespace
@@ -65,7 +41,7 @@ std::vector<Run> PatternRuns(const std::vector<std::int16_t>& s)
     std::size_t silent = 0;
     for (size_t k = 0; k + 1 < s.size(); k += 2) {
         const int left = s[k], right = s[k + 1];
-        if (std::abs(left) < 100 && std::abs(right) < 100) {
+        if (std::abs(left) < kSilentBelow && std::abs(right) < kSilentBelow) {
             ++silent;
             continue;
         }
@@ -116,45 +92,6 @@ std::string Describe(const std::vector<Run>& runs)
     if (shown < runs.size())
         text += "and " + std::to_string(runs.size() - shown) + " more runs";
     return text.empty() ? "silence" : text;
-}
-
-Recorder::Recorder(const std::string& sink)
-{
-    static int counter = 0;
-    path_ = WorkDir() + L"rec-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
-    Clean();
-    // The recorder service of the test command watches for this file.
-    std::vector<std::uint8_t> request(sink.begin(), sink.end());
-    const std::wstring asked = path_ + L".start";
-    if (!WriteBytes(asked + L".tmp", request) || !MoveFileW((asked + L".tmp").c_str(), asked.c_str()))
-        return;
-    started_ = WaitFor([](const std::wstring& p) { return SizeOf(p) > 0; }, path_ + L".raw", 15000);
-}
-
-void Recorder::Clean()
-{
-    for (const wchar_t* suffix : {L".raw", L".start", L".start.tmp", L".stop", L".done", L".log"})
-        DeleteFileW((path_ + suffix).c_str());
-}
-
-Recorder::~Recorder()
-{
-    if (!stopped_)
-        Stop();
-    Clean();
-}
-
-std::vector<std::int16_t> Recorder::Stop()
-{
-    stopped_ = true;
-    WriteBytes(path_ + L".stop", {});
-    WaitFor(Exists, path_ + L".done", 10000);
-    std::vector<std::uint8_t> bytes;
-    ReadBytes(path_ + L".raw", bytes);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    if (!samples.empty())
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
 }
 
 }  // namespace test

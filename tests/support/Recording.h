@@ -1,5 +1,5 @@
 #pragma once
-// Recording what reaches a PulseAudio sink, and reading it back as the
+// What a sink recorded (tests/support/SinkRecording.h), read back as the
 // frames of the test pattern.
 
 #include <cstddef>
@@ -19,6 +19,9 @@ struct Run {
     int maxError;         // largest difference from the pattern, in steps
     std::size_t silenceBefore = 0;  // silent frames heard just before it
 };
+
+// A sample nearer zero than this is silence: the pattern's samples never are.
+constexpr int kSilentBelow = 100;
 
 // Splits recorded s16 stereo samples at silence and at every jump of the
 // frame index.
@@ -50,27 +53,5 @@ constexpr std::size_t BridgeBelowPause(unsigned pauseMs)
 // stretch fewer than there were plays.
 constexpr std::size_t kBridgeAll = static_cast<std::size_t>(-1);
 std::string Describe(const std::vector<Run>& runs);
-
-// Recordings are made by the test command's recorder service, outside Wine.
-class Recorder {
-public:
-    // Records the monitor of the sink with this PulseAudio name.
-    explicit Recorder(const std::string& sink);
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
-    // True once samples are flowing.
-    bool Started() const { return started_; }
-    // Ends the recording and returns its samples.
-    std::vector<std::int16_t> Stop();
-
-private:
-    void Clean();
-
-    std::wstring path_;  // without suffix
-    bool started_ = false;
-    bool stopped_ = false;
-};
 
 }  // namespace test

@@ -3,11 +3,15 @@
 // its transport presses fail silently, a load on the lost device is refused,
 // and the default device still plays. The sink comes back after each test.
 
+#include "DeviceList.h"
 #include "DriverChecks.h"
+#include "PlayTimes.h"
 #include "Player.h"
 #include "Recording.h"
 #include "SinkControl.h"
+#include "SinkRecording.h"
 #include "Text.h"
+#include "Wait.h"
 #include "WavFile.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +39,13 @@ const char kDefault[] = "glosniki";
 const char kDefaultDescription[] = "Głośniki testowe";
 // Longer than a test plays, so that nothing ends on its own.
 constexpr std::uint32_t kFrames = 44100 * 3;
-constexpr unsigned kSettleMs = 1000;
-constexpr unsigned kPlayMs = 400;
-constexpr std::uint32_t kLeastFrames = 44100 / 10;
+using test::kLeastFrames;
+using test::kLoadSettleMs;
+using test::kPlayMs;
+// How long the process's DirectSound may take to find the removed sink gone.
+constexpr DWORD kGoneMs = 5000;
+// How long a returned sink may take to be listed by a player started anew.
+constexpr DWORD kBackMs = 15000;
 
 enum class Moment { Loaded, Playing };
 
@@ -51,29 +59,11 @@ void PrintTo(Moment moment, std::ostream* out)
     *out << NameOf(moment);
 }
 
-struct Device {
-    std::string description;
-    GUID guid = GUID_NULL;
-};
-
-BOOL CALLBACK AddDevice(LPGUID guid, LPCWSTR description, LPCWSTR, LPVOID context)
-{
-    static_cast<std::vector<Device>*>(context)->push_back({driver::Utf8(description), guid ? *guid : GUID_NULL});
-    return TRUE;
-}
-
-std::vector<Device> EnumeratedDevices()
-{
-    std::vector<Device> devices;
-    DirectSoundEnumerateW(AddDevice, &devices);
-    return devices;
-}
-
 std::vector<std::string> Enumerated()
 {
     std::vector<std::string> descriptions;
-    for (const Device& d : EnumeratedDevices())
-        descriptions.push_back(d.description);
+    for (const std::wstring& description : test::DirectSoundDescriptions())
+        descriptions.push_back(driver::Utf8(description));
     return descriptions;
 }
 
@@ -144,9 +134,9 @@ protected:
         // A run that died before its TearDown may have left the sink away.
         std::string why;
         ASSERT_TRUE(RestoreSink(kLost, why)) << why;
-        const std::vector<Device> devices = EnumeratedDevices();
-        for (const Device& d : devices)
-            devices_.push_back(d.description);
+        const std::vector<test::DirectSoundDevice> devices = test::DirectSoundDevices();
+        for (const test::DirectSoundDevice& d : devices)
+            devices_.push_back(driver::Utf8(d.description));
         lost_ = PositionIn(devices_, kLostDescription);
         default_ = PositionIn(devices_, kDefaultDescription);
         ASSERT_GE(lost_, 0) << "DirectSound does not list '" << kLostDescription << "'";
@@ -166,9 +156,14 @@ protected:
         EXPECT_TRUE(Did(window_.NotCrashed()));
         std::string why;
         EXPECT_TRUE(RestoreSink(kLost, why)) << why;
-        const std::vector<std::string> listed = ListOfANewPlayer(program_);
-        EXPECT_GE(PositionIn(listed, kLostDescription), 0)
-            << "after its return a new player lists only: " << Joined(listed);
+        std::vector<std::string> listed;
+        EXPECT_TRUE(driver::WaitUntil(
+            [&] {
+                listed = ListOfANewPlayer(program_);
+                return PositionIn(listed, kLostDescription) >= 0;
+            },
+            kBackMs, 0))
+            << "within " << kBackMs << " ms of its return a new player lists only: " << Joined(listed);
     }
 
     std::string Status()
@@ -185,7 +180,6 @@ protected:
         ASSERT_TRUE(window_.Answers()) << "no answer after '" << NameOf(control) << "'";
         EXPECT_EQ(Status(), program_ == Program::Wavolet ? wavoletText : kestrumText)
             << "after '" << NameOf(control) << "' on the lost device";
-        Sleep(100);
     }
 
     const Program program_ = std::get<0>(GetParam());
@@ -203,7 +197,7 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
     ASSERT_TRUE(Did(window_.ChooseDevice(lost_)));
     ASSERT_TRUE(Did(window_.Load(PatternFile())));
     ASSERT_EQ(Status(), driver::Utf8(PatternFile()));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     if (moment_ == Moment::Playing) {
         ASSERT_NO_FATAL_FAILURE(Press(Control::Play, "Odtwarzanie", driver::Utf8(PatternFile())));
         Sleep(kPlayMs);
@@ -211,13 +205,13 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
 
     std::string why;
     ASSERT_TRUE(RemoveSink(kLost, why)) << why;
-    Sleep(500);
-    ASSERT_TRUE(window_.Answers()) << "no answer after the sink went";
     // A process that enumerated before keeps listing the sink, but can no
     // longer open it; a process started now does not list it.
+    std::string created;
+    EXPECT_TRUE(driver::WaitUntil([&] { return (created = CreateResult(lostGuid_)) != "0x00000000"; }, kGoneMs))
+        << "DirectSoundCreate8 on the lost device still succeeds " << kGoneMs << " ms after the sink went";
+    ASSERT_TRUE(window_.Answers()) << "no answer after the sink went";
     EXPECT_GE(PositionIn(Enumerated(), kLostDescription), 0);
-    const std::string created = CreateResult(lostGuid_);
-    EXPECT_NE(created, "0x00000000") << "DirectSoundCreate8 on the lost device";
     std::printf("[ OBSERVED ] DirectSoundCreate8 on the lost device: %s\n", created.c_str());
     const std::vector<std::string> fresh = ListOfANewPlayer(program_);
     EXPECT_LT(PositionIn(fresh, kLostDescription), 0) << "a new player lists: " << Joined(fresh);
@@ -242,11 +236,11 @@ TEST_P(DeviceLossTest, TheLostDeviceFailsQuietlyAndTheDefaultDeviceStillPlays)
     ASSERT_TRUE(Did(window_.ChooseDevice(default_)));
     ASSERT_TRUE(Did(window_.Load(PatternFile())));
     EXPECT_EQ(Status(), driver::Utf8(PatternFile())) << "a load on the default device";
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_NO_FATAL_FAILURE(Press(Control::Play, "Odtwarzanie", path));
     Sleep(kPlayMs);
     ASSERT_NO_FATAL_FAILURE(Press(Control::Stop, "Zatrzymane", path));
-    Sleep(150);
+    EXPECT_TRUE(Did(recorder_->UntilQuiet(test::kHearingMs)));
     // One stretch from frame 0: the lost device's sound never moved over
     // to the default device, which plays the file exactly.
     const std::vector<test::Run> runs = test::HeardRuns(recorder_->Stop(), test::BridgeBelowPause(kPlayMs));

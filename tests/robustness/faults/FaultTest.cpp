@@ -30,12 +30,14 @@ const Step kSession[] = {Step::Start, Step::Load,  Step::Play, Step::Pause, Step
 // Then, with the fault behind it, a load that must work.
 const Step kAfterwards[] = {Step::Load, Step::Play};
 
-int SessionCalls()
+// The calls of the session in which nothing fails, in order: both players
+// make the same.
+std::vector<std::string> SessionCalls()
 {
     FaultModel model(Program::Kestrum, 0, L"", kStandInDataBytes);
     for (Step step : kSession)
         model.Apply(step);
-    return static_cast<int>(model.Calls().size());
+    return model.Calls();
 }
 
 class FaultTest : public ::testing::TestWithParam<std::tuple<Program, int>> {
@@ -110,15 +112,23 @@ TEST_P(FaultTest, TheFailedCallIsAnsweredAsTheRulesSayAndTheNextLoadWorks)
     EXPECT_TRUE(Did(window_.Close()));
 }
 
+// A case is named after the call that fails, "Kestrum_CreateSoundBuffer",
+// and a call the session makes again by its turn: "Kestrum_Play_3".
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Program, int>>& info)
 {
-    const int k = std::get<1>(info.param);
-    return std::string(NameOf(std::get<0>(info.param))) + "_call" + (k < 10 ? "0" : "") + std::to_string(k);
+    static const std::vector<std::string> calls = SessionCalls();
+    const int failAt = std::get<1>(info.param);
+    const auto callName = [&](int k) { return calls[k - 1].substr(0, calls[k - 1].find('(')); };
+    const std::string name = callName(failAt);
+    int turn = 0;
+    for (int k = 1; k <= failAt; ++k)
+        turn += callName(k) == name ? 1 : 0;
+    return std::string(NameOf(std::get<0>(info.param))) + "_" + name + (turn > 1 ? "_" + std::to_string(turn) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCall, FaultTest,
                          ::testing::Combine(::testing::Values(Program::Kestrum, Program::Wavolet),
-                                            ::testing::Range(1, SessionCalls() + 1)),
+                                            ::testing::Range(1, static_cast<int>(SessionCalls().size()) + 1)),
                          CaseName);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "StandIn.h"
+#include "UnixPath.h"
 
 #include "Recording.h"
 #include "Text.h"

@@ -12,7 +12,7 @@ clang=$(command -v clang++ || command -v clang++-14 || true)
 [ -n "$clang" ] || { echo "clang++ is not installed" >&2; exit 1; }
 
 mkdir -p "$out"
-flags=(-std=c++17 -O1 -g -Wall -Wextra -I"$src/audio" -I"$src/tests/robustness/malformed" -I"$src/tests/support")
+flags=(-std=c++17 -O1 -g -Wall -Wextra -I"$src/audio" -I"$src/tests/support")
 "$clang" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     "$here/FuzzNaglowek.cpp" "$src/audio/NaglowekWav.cpp" -o "$out/fuzz-naglowek"
 "$clang" "${flags[@]}" "$here/WriteSeeds.cpp" -o "$out/write-seeds"

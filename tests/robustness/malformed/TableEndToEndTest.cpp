@@ -5,9 +5,11 @@
 
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "PlayTimes.h"
 #include "Player.h"
 #include "DriverChecks.h"
 #include "Recording.h"
+#include "SinkRecording.h"
 #include "RowOnDisk.h"
 #include "Text.h"
 #include "WavFile.h"
@@ -19,7 +21,6 @@ namespace malformed {
 namespace {
 
 constexpr std::uint32_t kFrames = 44100 / 2;
-constexpr DWORD kFirstDeviceMs = 1000;
 
 class TableEndToEndTest : public ::testing::TestWithParam<Program> {};
 
@@ -60,7 +61,7 @@ TEST_P(TableEndToEndTest, EveryRowIsRefusedOrPlayedAndTheProgramStaysUsable)
             ++played;
             EXPECT_TRUE(StatusIs(player, file.Path()));
             if (plays == 0)
-                Sleep(kFirstDeviceMs);
+                Sleep(test::kLoadSettleMs);
             PlayBriefly(player, program);
             ++plays;
         }

@@ -1,4 +1,5 @@
 #include "DialogOnlyProgram.h"
+#include "UnixPath.h"
 
 #include "FileDialog.h"
 #include "Players.h"

@@ -5,6 +5,7 @@
 // silent before that last press.
 
 #include "Recording.h"
+#include "SinkRecording.h"
 #include "SoakFixtures.h"
 #include "Text.h"
 

@@ -68,7 +68,8 @@ int PositionOf(Sink sink)
 
 void BothSinks::Stop()
 {
-    Sleep(150);
+    if (driver::Outcome quiet = recording_.UntilQuiet(test::kHearingMs); !quiet)
+        ADD_FAILURE() << quiet.Why();
     const std::vector<std::vector<std::int16_t>> recorded = recording_.Stop();
     glosnikiRuns_ = test::HeardRuns(recorded[0], test::BridgeBelowPause(kQuietMs));
     sluchawkiRuns_ = test::HeardRuns(recorded[1], test::BridgeBelowPause(kQuietMs));

@@ -1,5 +1,6 @@
 #include "Expectations.h"
 
+#include "PlayTimes.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace malformed {
 
 namespace {
 
-constexpr DWORD kPlayMs = 300;
+// How long a stop is held before the next load.
 constexpr DWORD kQuietMs = 150;
 // Every load opens a new device, and Wine's stream for it starts late: a
 // Play soon after a load loses up to some 20 ms of its first frames.
@@ -26,7 +27,7 @@ void PlayBriefly(Player& player, Program program)
     if (wavolet) {
         EXPECT_TRUE(StatusIs(player, L"Odtwarzanie"));
     }
-    Sleep(kPlayMs);
+    Sleep(test::kPlayMs);
     EXPECT_TRUE(Did(player.Press(Control::Stop)));
     if (wavolet) {
         EXPECT_TRUE(StatusIs(player, L"Zatrzymane"));

@@ -5,9 +5,11 @@
 
 #include "Expectations.h"
 #include "MalformedTable.h"
+#include "PlayTimes.h"
 #include "Player.h"
 #include "DriverChecks.h"
 #include "Recording.h"
+#include "SinkRecording.h"
 #include "Text.h"
 #include "WavFile.h"
 
@@ -15,12 +17,15 @@
 
 #include <iostream>
 
-namespace malformed {
+namespace e2e {
 
 namespace {
 
+// The canonical file and the checks of a play that the malformed-file table's
+// suite uses too.
+using namespace malformed;
+
 constexpr std::uint32_t kFrames = 44100 / 2;
-constexpr DWORD kFirstDeviceMs = 1000;
 // MAX_PATH counts the terminating zero.
 constexpr size_t kLongestClassicPath = MAX_PATH - 1;
 // Beyond the classic limit. Wine's file dialogs, the classic one and the
@@ -73,7 +78,7 @@ TEST_P(NamesTest, LoadAndPlayWithThePathShownExactly)
         ASSERT_EQ(chosen, Chosen::Handled) << "the file dialog would not take the path";
         EXPECT_TRUE(StatusIs(player, path));
         if (plays == 0)
-            Sleep(kFirstDeviceMs);
+            Sleep(test::kLoadSettleMs);
         PlayBriefly(player, program);
         ++plays;
     }
@@ -108,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Players, NamesTest, ::testing::Values(Program::Kestrum,
 
 }  // namespace
 
-}  // namespace malformed
+}  // namespace e2e

@@ -6,6 +6,7 @@
 #include "DriverChecks.h"
 #include "Outcome.h"
 #include "Player.h"
+#include "PlayTimes.h"
 #include "Players.h"
 #include "Recording.h"
 #include "SinkRecording.h"
@@ -35,13 +36,11 @@ void PrintTo(Sink sink, std::ostream* out);
 int PositionOf(Sink sink);
 // Longer than any test plays, so that nothing ends on its own.
 constexpr std::uint32_t kPatternFrames = 44100 * 2;
-// A load needs this long before its first Play sends every frame.
-constexpr unsigned kSettleMs = 1000;
-// Long enough to hear, short enough to keep the suite quick.
-constexpr unsigned kPlayMs = 400;
+using test::kLeastFrames;
+using test::kLoadSettleMs;
+using test::kPlayMs;
+// How long a test holds a pause before it plays on.
 constexpr unsigned kQuietMs = 300;
-// The least a run must hold after kPlayMs of playing.
-constexpr std::uint32_t kLeastFrames = 44100 / 10;
 
 struct Files {
     std::wstring pattern;   // canonical, the frame pattern
@@ -59,12 +58,13 @@ class BothSinks {
 public:
     BothSinks() : recording_({"glosniki", "sluchawki"}) {}
     bool Started() const { return recording_.Started(); }
-    // Ends both recordings after the tail DirectSound mixed ahead.
+    // Ends both recordings once both sinks have fallen quiet: the tail that
+    // DirectSound mixed ahead has been heard.
     void Stop();
     const std::vector<test::Run>& On(Sink sink) const { return sink == Sink::Glosniki ? glosnikiRuns_ : sluchawkiRuns_; }
 
 private:
-    SinkRecording recording_;
+    test::SinkRecording recording_;
     std::vector<test::Run> glosnikiRuns_;
     std::vector<test::Run> sluchawkiRuns_;
 };

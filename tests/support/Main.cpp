@@ -1,5 +1,5 @@
-// The players are started by the tests; a crash must end a player, not leave
-// Wine's crash dialog waiting.
+// The main of every suite that starts a program of its own: a crash must end
+// the program, not leave Wine's crash dialog waiting.
 
 #include "Process.h"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# dwa-wydania.sh SOURCE WORK [JOBS]: builds the release zip of the current
+# reproducible.sh SOURCE WORK [JOBS]: builds the release zip of the current
 # commit twice (each build JOBS wide), from two fresh clones in folders of
 # different names and depths, one after the other, the second with another
 # time zone and a umask that keeps every file private, and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bez-daty.sh SOURCE WORK [JOBS]: a copy of the committed sources that is no
+# undatable.sh SOURCE WORK [JOBS]: a copy of the committed sources that is no
 # git clone (a `git archive` of HEAD), built once with the release preset,
 # then packed by cpack case after case. Without SOURCE_DATE_EPOCH nothing
 # dates the release, so cpack must fail, say why, and leave no zip and no

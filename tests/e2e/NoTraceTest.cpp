@@ -16,9 +16,13 @@
 #include <map>
 #include <sstream>
 
-namespace malformed {
+namespace e2e {
 
 namespace {
+
+// The canonical file and the checks of a play that the malformed-file table's
+// suite uses too.
+using namespace malformed;
 
 using Snapshot = std::map<std::wstring, std::wstring>;
 
@@ -233,4 +237,4 @@ INSTANTIATE_TEST_SUITE_P(Players, NoTraceTest, ::testing::Values(Program::Kestru
 
 }  // namespace
 
-}  // namespace malformed
+}  // namespace e2e
