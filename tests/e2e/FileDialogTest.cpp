@@ -186,7 +186,7 @@ TEST_P(FileDialogTest, ShowsWhatItsOptionsSayAndCompletesATypedName)
         << c.name << "'s file dialog: default extension" << (c.opensInTheProgramsFolder ? " and folder it opens in" : "")
         << ": the status line after '" << driver::Utf8(typed) << "' typed and Enter";
 
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     Sleep(kPlayMs);
     ASSERT_TRUE(Did(player_.Press(Control::Stop)));

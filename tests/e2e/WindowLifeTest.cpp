@@ -123,7 +123,7 @@ TEST_P(WindowLifeTest, MinimisedAndRestoredItComesBackAsItWasAndPlaysOn)
     const HWND button = buttons[0];
     ASSERT_TRUE(Did(player_.ChooseDevice(PositionOf(Sink::Glosniki))));
     ASSERT_TRUE(Did(player_.Load(file)));
-    Sleep(kSettleMs);
+    Sleep(kLoadSettleMs);
     ASSERT_TRUE(Did(player_.Press(Control::Play)));
     const DWORD playedAt = GetTickCount();
     std::wstring status;
