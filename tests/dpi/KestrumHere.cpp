@@ -25,12 +25,3 @@ HWND KestrumHere::Control(const std::wstring& name) const
     const auto* control = form_ ? dynamic_cast<TWinControl*>(form_->FindComponent(name)) : nullptr;
     return control ? control->PobierzUchwyt() : nullptr;
 }
-
-LOGFONTW FontOf(HWND window)
-{
-    LOGFONTW font{};
-    const auto handle = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-    if (handle)
-        GetObjectW(handle, sizeof font, &font);
-    return font;
-}

@@ -28,6 +28,3 @@ public:
 private:
     std::unique_ptr<TForm1> form_;
 };
-
-// The font the window was given, as its face, height and weight.
-LOGFONTW FontOf(HWND window);
