@@ -158,14 +158,19 @@ void CheckWindow(const WindowRow& row)
 
     CheckColour(who, "class background colour", w, row.backgroundAt);
 
+    // A dialog names its default button; a form's show theirs in their looks.
+    if (row.windowClass != L"#32770")
+        return;
     LRESULT id = 0;
-    if (row.windowClass == L"#32770" && driver::Ask(w, DM_GETDEFID, 0, 0, id)) {
-        const HWND named = HIWORD(id) == DC_HASDEFID ? GetDlgItem(w, LOWORD(id)) : nullptr;
-        if (bool(named) != row.hasDefaultButton)
-            Fails(who, "default button",
-                  named ? "control " + std::to_string(LOWORD(id)) + " " + Quoted(driver::CaptionOf(named))
-                        : std::string("none"));
+    if (!driver::Ask(w, DM_GETDEFID, 0, 0, id)) {
+        Fails(who, "default button", "the dialog did not answer DM_GETDEFID");
+        return;
     }
+    const HWND named = HIWORD(id) == DC_HASDEFID ? GetDlgItem(w, LOWORD(id)) : nullptr;
+    if (bool(named) != row.hasDefaultButton)
+        Fails(who, "default button",
+              named ? "control " + std::to_string(LOWORD(id)) + " " + Quoted(driver::CaptionOf(named))
+                    : std::string("none"));
 }
 
 // The control's own text: for a drop-down list, the chosen item's.
@@ -255,14 +260,19 @@ void CheckTextFits(const ControlRow& row, const RECT& r)
     if (!row.shownIn)
         return;
     std::wstring text;
-    driver::ReadText(row.window, text);
+    driver::ReadText(row.window, text);  // one it cannot read fails CheckText
     const WindowDc screen;
     const HGDIOBJ before = SelectObject(screen.Get(), row.shownIn);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(screen.Get(), &metrics);
     SIZE extent{};
-    GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(screen.Get(), before);
+    const bool measured = before && GetTextMetricsW(screen.Get(), &metrics) &&
+                          GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    if (before)
+        SelectObject(screen.Get(), before);
+    if (!measured) {
+        Fails(row.name, "room for its text", "its font could not be measured");
+        return;
+    }
     const LONG width = r.right - r.left, height = r.bottom - r.top;
     if (metrics.tmHeight + 4 > height)
         Fails(row.name, "height for its text",
