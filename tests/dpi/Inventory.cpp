@@ -1,6 +1,5 @@
 #include "Inventory.h"
 
-#include "DriverChecks.h"
 #include "Input.h"
 #include "ScopedWin.h"
 #include "Text.h"
