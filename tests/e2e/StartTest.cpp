@@ -173,6 +173,8 @@ TEST_P(StartTest, TheWindowsShowWhatTheProgramGivesThem)
     for (HWND window : taskbar)
         buttons.push_back(driver::Utf8(driver::CaptionOf(window)));
     EXPECT_EQ(buttons, std::vector<std::string>{c.taskbar}) << "the texts of the program's taskbar buttons";
+    // The file's name gives the taskbar button its text, never the main window its caption.
+    EXPECT_EQ(driver::Utf8(driver::CaptionOf(player.Window())), "Wavolet") << "the main window's caption";
 
     const IconWindow reference(exe, c.icon, c.iconBy);
     ASSERT_TRUE(reference.HasIcon()) << "the program carries no " << driver::Utf8(IconName(c.icon));
