@@ -78,14 +78,13 @@ SinkRecording::SinkRecording(const std::vector<std::string>& sinks) : sinks_(sin
         asked = asked && WriteBytes(path + L".start.tmp", request) &&
                 MoveFileW((path + L".start.tmp").c_str(), (path + L".start").c_str());
     }
-    started_ = asked && driver::WaitUntil(
-                            [&] {
-                                for (const std::wstring& path : paths_)
-                                    if (!HasData(path + L".raw"))
-                                        return false;
-                                return true;
-                            },
-                            15000, 20);
+    const auto flowing = [&] {
+        for (const std::wstring& path : paths_)
+            if (!HasData(path + L".raw"))
+                return false;
+        return true;
+    };
+    started_ = !paths_.empty() && asked && driver::WaitUntil(flowing, 15000, 20);
 }
 
 SinkRecording::~SinkRecording()
