@@ -209,7 +209,7 @@ TEST_F(LoaderTest, LargeFileIsReadInPiecesOfOneToFourMegabytes)
 
     ASSERT_TRUE(Load(path));
 
-    const std::vector<DWORD> asked = reads.Asked();
+    const std::vector<DWORD> asked = reads.Made();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked[0], 44u) << "the header first";
     DWORD total = 0;

@@ -26,15 +26,7 @@ std::string Hex(DWORD value)
 
 }  // namespace
 
-OpenCalls::OpenCalls() : hook_("CreateFileW", reinterpret_cast<void*>(&Recorded))
-{
-    made.clear();
-}
-
-const std::vector<OpenCall>& OpenCalls::Made() const
-{
-    return made;
-}
+OpenCalls::OpenCalls() : RecordedCalls("CreateFileW", reinterpret_cast<void*>(&Recorded), made) {}
 
 std::string WhatItCouldChange(const OpenCall& call)
 {

@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 struct OpenCall {
     std::wstring path;
@@ -18,16 +17,9 @@ struct OpenCall {
     DWORD flags;
 };
 
-class OpenCalls {
+class OpenCalls : public RecordedCalls<OpenCall> {
 public:
     OpenCalls();
-
-    // False when the import could not be found or rewritten.
-    bool Watching() const { return hook_.Hooked(); }
-    const std::vector<OpenCall>& Made() const;
-
-private:
-    ImportHook hook_;
 };
 
 // Why the call could change or make a file; empty when it only reads one

@@ -15,12 +15,4 @@ BOOL WINAPI Recorded(HANDLE file, LPVOID buffer, DWORD bytes, LPDWORD read, LPOV
 
 }  // namespace
 
-ReadFileCalls::ReadFileCalls() : hook_("ReadFile", reinterpret_cast<void*>(&Recorded))
-{
-    asked.clear();
-}
-
-const std::vector<DWORD>& ReadFileCalls::Asked() const
-{
-    return asked;
-}
+ReadFileCalls::ReadFileCalls() : RecordedCalls("ReadFile", reinterpret_cast<void*>(&Recorded), asked) {}

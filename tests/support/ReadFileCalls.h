@@ -6,16 +6,7 @@
 
 #include <windows.h>
 
-#include <vector>
-
-class ReadFileCalls {
+class ReadFileCalls : public RecordedCalls<DWORD> {
 public:
     ReadFileCalls();
-
-    // False when the import could not be found or rewritten.
-    bool Watching() const { return hook_.Hooked(); }
-    const std::vector<DWORD>& Asked() const;
-
-private:
-    ImportHook hook_;
 };

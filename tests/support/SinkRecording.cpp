@@ -78,14 +78,13 @@ SinkRecording::SinkRecording(const std::vector<std::string>& sinks) : sinks_(sin
         asked = asked && WriteBytes(path + L".start.tmp", request) &&
                 MoveFileW((path + L".start.tmp").c_str(), (path + L".start").c_str());
     }
-    started_ = asked && driver::WaitUntil(
-                            [&] {
-                                for (const std::wstring& path : paths_)
-                                    if (!HasData(path + L".raw"))
-                                        return false;
-                                return true;
-                            },
-                            15000, 20);
+    const auto flowing = [&] {
+        for (const std::wstring& path : paths_)
+            if (!HasData(path + L".raw"))
+                return false;
+        return true;
+    };
+    started_ = !paths_.empty() && asked && driver::WaitUntil(flowing, 15000, 20);
 }
 
 SinkRecording::~SinkRecording()
@@ -104,8 +103,9 @@ void SinkRecording::Clean()
 
 driver::Outcome SinkRecording::UntilHeard(std::uint32_t frame, DWORD timeoutMs) const
 {
-    if (paths_.empty() ||
-        driver::WaitUntil([&] { return Holds(Samples(paths_[0] + L".raw"), frame); }, timeoutMs, kReadAgainMs))
+    if (paths_.empty())
+        return driver::Outcome::Failed("no sink is recorded, so none can hear frame " + std::to_string(frame));
+    if (driver::WaitUntil([&] { return Holds(Samples(paths_[0] + L".raw"), frame); }, timeoutMs, kReadAgainMs))
         return driver::Outcome::Ok();
     return driver::Outcome::Failed(sinks_[0] + " did not hear frame " + std::to_string(frame) + " of the file within " +
                                    std::to_string(timeoutMs) + " ms");
@@ -113,6 +113,8 @@ driver::Outcome SinkRecording::UntilHeard(std::uint32_t frame, DWORD timeoutMs) 
 
 driver::Outcome SinkRecording::UntilQuiet(DWORD timeoutMs) const
 {
+    if (paths_.empty())
+        return driver::Outcome::Failed("no sink is recorded, so none can be heard falling quiet");
     std::vector<std::size_t> now;
     for (const std::wstring& path : paths_)
         now.push_back(Samples(path + L".raw").size());
