@@ -1,8 +1,7 @@
 #include "HeldFile.h"
-#include "UnixPath.h"
 
-#include "Players.h"
 #include "Text.h"
+#include "UnixPath.h"
 #include "ScopedWin.h"
 
 #include <windows.h>

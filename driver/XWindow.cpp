@@ -1,8 +1,7 @@
 #include "XWindow.h"
-#include "UnixPath.h"
 
-#include "Players.h"
 #include "Text.h"
+#include "UnixPath.h"
 #include "Wait.h"
 
 #include "BindOnFirstUse.h"

@@ -7,8 +7,6 @@
 #include "CCmdTarget.h"
 #include "CWnd.h"
 
-#include <string>
-
 // The help command (F1).
 inline constexpr UINT ID_HELP = 0xE146;
 
@@ -31,8 +29,9 @@ public:
     // The shared icon resource at the system's standard icon size.
     HICON LoadIcon(UINT nIDResource) const;
 
-    // Remembers the key's name only: nothing is stored under it.
-    void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_registryKey = lpszRegistryKey; }
+    // The program names its settings' key; it keeps no settings, so nothing
+    // reads or writes under the name and it is not kept.
+    void SetRegistryKey(const wchar_t*) {}
 
     // The base answer to the help command; the programs ship no help file, so
     // there is nothing to open.
@@ -41,7 +40,6 @@ public:
     HINSTANCE m_hInstance;
     CWnd* m_pMainWnd = nullptr;
     DWORD m_dwRestartManagerSupportFlags = 0;
-    std::wstring m_registryKey;
 };
 
 CWinApp* AfxGetApp();

@@ -120,19 +120,16 @@ LRESULT CALLBACK TApplication::ProceduraOkna(HWND okno, UINT komunikat, WPARAM w
         break;
     case WM_SYSCOMMAND:
         // From the taskbar button: a click on it minimises the active
-        // program and restores it again.
+        // program, the form with it. The restore that a second click asks
+        // for is the system's; WM_SIZE brings the form back.
         if ((w & 0xFFF0) == SC_MINIMIZE) {
             Application->Minimize();
             return 0;
         }
-        if ((w & 0xFFF0) == SC_RESTORE) {
-            Application->Restore();
-            return 0;
-        }
         break;
     case WM_SIZE:
-        // Restored another way than from its taskbar button (the task
-        // switcher restores it with ShowWindow): the form comes back too.
+        // However the window is restored (its taskbar button, the task
+        // switcher's ShowWindow), the form comes back with it.
         if (w == SIZE_RESTORED && Application->zminimalizowana)
             Application->Restore();
         break;

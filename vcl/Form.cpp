@@ -124,18 +124,18 @@ LRESULT TForm::Obsluz(HWND okno, UINT komunikat, WPARAM w, LPARAM l)
         break;
     }
     case WM_ACTIVATE:
+        // The control that had the focus is remembered; on activation the
+        // system gives the focus to the form, and WM_SETFOCUS passes it on.
         if (LOWORD(w) == WA_INACTIVE) {
             const HWND f = GetFocus();
             if (f && IsChild(okno, f))
                 fokus = f;
-        } else if (fokus) {
-            SetFocus(fokus);
-            return 0;
         }
         break;
     case WM_SETFOCUS:
-        // The focus given to the form itself (from the application's window,
-        // as the task switcher activates that) goes on to its control.
+        // The focus given to the form itself (on its activation, or from the
+        // application's window, which the task switcher activates) goes on
+        // to its control.
         if (fokus && IsChild(okno, fokus)) {
             SetFocus(fokus);
             return 0;

@@ -154,29 +154,26 @@ bool WineOwn(const std::wstring& name)
     return name.rfind(kWineSettings, 0) == 0;
 }
 
-// Every entry added, removed or changed, one a line; the system's own
-// entries go to systemLines.
+// Every entry added, removed or changed, one a line; Wine's own entries are
+// left out and the system's own go to systemLines.
 std::vector<std::string> Changes(const Snapshot& before, const Snapshot& after,
                                  std::vector<std::string>& systemLines)
 {
-    std::vector<std::string> all;
+    std::vector<std::string> lines;
+    const auto note = [&](const std::wstring& name, const std::string& line) {
+        if (!WineOwn(name))
+            (SystemOwn(name) ? systemLines : lines).push_back(line);
+    };
     for (const auto& [name, value] : after) {
         const auto old = before.find(name);
         if (old == before.end())
-            all.push_back("added   " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
+            note(name, "added   " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
         else if (old->second != value)
-            all.push_back("changed " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
+            note(name, "changed " + driver::Utf8(name) + " = " + driver::Utf8(value.substr(0, 80)));
     }
     for (const auto& [name, value] : before)
         if (after.find(name) == after.end())
-            all.push_back("removed " + driver::Utf8(name));
-    std::vector<std::string> lines;
-    for (const std::string& line : all) {
-        const std::wstring name = driver::Wide(line.substr(8, line.find(" = ") - 8));
-        if (WineOwn(name))
-            continue;
-        (SystemOwn(name) ? systemLines : lines).push_back(line);
-    }
+            note(name, "removed " + driver::Utf8(name));
     return lines;
 }
 
