@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,28 @@ TEST(BenchStatistics, NoiseIsTwiceTheMediansStandardErrorFromTheInterquartileRan
             << Shown(c.rounds);
     // Between ranks: of 1, 2, 3, 4 the quartiles are 1.75 and 3.25.
     EXPECT_NEAR(MedianNoise({4, 3, 2, 1}), Noise(1.5, 4), 1e-12);
+}
+
+TEST(BenchStatistics, NoiseCoversTheTrueMedianAboutNineteenTimesInTwenty)
+{
+    // Rounds drawn from a normal spread around a known middle, 0: the +/-
+    // promised as about a 95 % interval holds the true middle that often,
+    // which a wrong constant (no doubling, no 1.253, the IQR not scaled) or
+    // a wrong quartile would move well away. Many rounds, where the
+    // interval's normal approximation holds; the draws are seeded.
+    constexpr int kSets = 2000, kRounds = 51;
+    std::mt19937 random(2027);
+    std::normal_distribution<double> spread(0, 1);
+    int covered = 0;
+    for (int set = 0; set < kSets; ++set) {
+        std::vector<double> rounds(kRounds);
+        for (double& r : rounds)
+            r = spread(random);
+        covered += std::abs(Median(rounds)) <= MedianNoise(rounds);
+    }
+    const double share = static_cast<double>(covered) / kSets;
+    EXPECT_GT(share, 0.92) << "the +/- is too narrow for a 95 % interval";
+    EXPECT_LT(share, 0.975) << "the +/- is too wide for a 95 % interval";
 }
 
 TEST(BenchStatistics, NoiseOfFewerThanFourRoundsIsNotKnown)

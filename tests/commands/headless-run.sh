@@ -26,6 +26,7 @@ fail() {
 # script by SIGPIPE before it had stopped ./run.
 run_pid=
 run_waited=
+run_log=
 stop_run() {
     if [ -n "$run_pid" ]; then
         kill -TERM -- "-$run_pid" 2>/dev/null
@@ -64,15 +65,17 @@ start_run() {
     shift 2
     setsid env "$@" "${run_command[@]}" "$player" >"$log" 2>&1 &
     run_pid=$!
+    run_log=$log
     run_waited=
 }
 
-# wait_for_text LOG TEXT SECONDS: until the running ./run has printed TEXT.
+# wait_for_text FILE TEXT SECONDS: until FILE (the running ./run's log, or
+# its session's lock) holds TEXT; ./run's log is shown if it does not come.
 wait_for_text() {
-    local deadline=$((SECONDS + $3))
-    until grep -qF -- "$2" "$1"; do
-        kill -0 "$run_pid" 2>/dev/null || { cat "$1" >&2; fail "./run ended before it printed '$2'"; }
-        [ "$SECONDS" -lt "$deadline" ] || { cat "$1" >&2; fail "./run did not print '$2' within $3 s"; }
+    local deadline=$((SECONDS + $3)) file=${1#"$root"/}
+    until grep -sqF -- "$2" "$1"; do
+        kill -0 "$run_pid" 2>/dev/null || { cat "$run_log" >&2; fail "./run ended before $file held '$2'"; }
+        [ "$SECONDS" -lt "$deadline" ] || { cat "$run_log" >&2; fail "$file did not hold '$2' within $3 s"; }
         sleep 0.1
     done
 }

@@ -9,12 +9,8 @@ source "$(dirname "$0")/headless-run.sh"
 first_log=$work/first.log
 start_run "$first_log" wavolet
 first=$run_pid
-deadline=$((SECONDS + 60))
-until grep -qF "PID $first " "$session_dir/lock" 2>/dev/null; do
-    kill -0 "$first" 2>/dev/null || { cat "$first_log" >&2; fail "the first ./run ended before it held the session"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "the first ./run did not take the session's lock within 60 s"
-    sleep 0.1
-done
+# The first holds the session once its lock names it.
+wait_for_text "$session_dir/lock" "PID $first " 60
 
 began=$SECONDS
 second_status=0

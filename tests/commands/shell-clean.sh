@@ -18,12 +18,11 @@ done < <(git ls-files -z | sort -zu)
 [ ${#scripts[@]} -gt 0 ] || { echo "FAILED: no shell scripts found in $root" >&2; exit 1; }
 
 failures=0
-if ! shellcheck -x -S warning -f gcc "${scripts[@]}" >"${TMPDIR:-/tmp}/shell-clean.$$" 2>&1; then
+if ! findings=$(shellcheck -x -S warning -f gcc "${scripts[@]}" 2>&1); then
     echo "FAILED: shellcheck's findings:" >&2
-    sed 's/^/  /' "${TMPDIR:-/tmp}/shell-clean.$$" >&2
+    sed 's/^/  /' <<<"$findings" >&2
     failures=1
 fi
-rm -f "${TMPDIR:-/tmp}/shell-clean.$$"
 if unexplained=$(grep -nE '^\s*# shellcheck disable=[A-Z0-9,]+\s*$' "${scripts[@]}"); then
     echo "FAILED: a directive without its reason:" >&2
     printf '  %s\n' "$unexplained" >&2

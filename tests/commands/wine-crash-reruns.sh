@@ -2,7 +2,8 @@
 # wine-crash-reruns.sh SOURCE WORK: ./test's ctest run with stand-in tests.
 # A test that printed gtest's "[       OK ]" and was then killed by SIGSEGV
 # runs once more, whatever else failed, and that run decides for it; other
-# failures still fail the run, and the summary names what ran again.
+# failures still fail the run, the summary names what ran again, and
+# --rerun-failed afterwards runs every test still failing, no other.
 set -euo pipefail
 root=$1
 work=$2
@@ -43,17 +44,18 @@ run_ctest() {
 }
 
 failures=0
-# The tests selected | the exit status | the tests run twice | what the summary says
+# The tests selected | the exit status | the tests run twice | what the summary says | still failing
 cases=(
-    'passes ok-then-crash|0|ok-then-crash|: unit.ok-then-crash: passed'
-    'fails ok-then-crash|8|ok-then-crash|: unit.ok-then-crash: passed; 1 other test(s) failed'
-    'ok-then-crash-always|8|ok-then-crash-always|: unit.ok-then-crash-always: failed again'
-    'fails crash-before-verdict ok-failed-then-crash|8||'
+    'passes ok-then-crash|0|ok-then-crash|: unit.ok-then-crash: passed|'
+    'fails ok-then-crash|8|ok-then-crash|: unit.ok-then-crash: passed; 1 other test(s) failed|fails'
+    'ok-then-crash-always|8|ok-then-crash-always|: unit.ok-then-crash-always: failed again|ok-then-crash-always'
+    'fails ok-then-crash-always|8|ok-then-crash-always|: unit.ok-then-crash-always: failed again; 1 other test(s) failed|fails ok-then-crash-always'
+    'fails crash-before-verdict ok-failed-then-crash|8|||fails crash-before-verdict ok-failed-then-crash'
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r tests expected twice said <<<"$row"
+    IFS='|' read -r tests expected twice said failing <<<"$row"
     read -r -a selected <<<"$tests"
-    rm -f "$work/runs"/* "$work/ctest.out"
+    rm -f "$work/runs"/* "$work/ctest.out" "$work/build/Testing/Temporary/LastTestsFailed.log"
     regex="^unit\\.($(IFS='|'; echo "${selected[*]}"))\$"
     ctest_with_reruns "$work/build/Testing/Temporary" "$work/ctest.log" "$work/rerun.log" -R "$regex" >"$work/out"
     problem=
@@ -68,6 +70,9 @@ for row in "${cases[@]}"; do
     else
         [ -z "$ctest_reruns" ] || problem="${problem:+$problem; }a rerun where none belongs: '$ctest_reruns'"
     fi
+    listed=$(sed -n 's/^[0-9]*:unit\.//p' "$work/build/Testing/Temporary/LastTestsFailed.log" | sort | xargs)
+    want=$(printf '%s\n' $failing | sort | xargs)
+    [ "$listed" = "$want" ] || problem="${problem:+$problem; }--rerun-failed would run '$listed', not '$want'"
     if [ -n "$problem" ]; then
         echo "FAILED: ${selected[*]}: $problem" >&2
         sed 's/^/  | /' "$work/out" "$work/ctest.out" >&2
