@@ -8,6 +8,8 @@
 #include "DriverChecks.h"
 #include "ScopedWin.h"
 #include "Text.h"
+#include "UniqueWindow.h"
+#include "Wait.h"
 #include "WavFile.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,33 @@ std::string Lines(const std::vector<std::string>& lines)
     return text.str();
 }
 
+// Wine registers a desktop session's display (its adapter and monitor,
+// under HKLM) once the session's first window is shown, whichever program
+// shows it: a window of the test's own brings the display up before the
+// first snapshot, so that the registry compared is the player's doing alone.
+// Windows has its display's entries from the start.
+bool DisplayIsUp()
+{
+    const HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    const test::UniqueWindow owned(window);
+    if (!window)
+        return false;
+    ShowWindow(window, SW_SHOWNA);
+    return driver::WaitUntil(
+        [] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            HKEY video = nullptr;
+            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Hardware\\DEVICEMAP\\VIDEO", 0, KEY_READ, &video) != ERROR_SUCCESS)
+                return false;
+            RegCloseKey(video);
+            return true;
+        },
+        10000);
+}
+
 class NoTraceTest : public ::testing::TestWithParam<Program> {};
 
 TEST_P(NoTraceTest, ASessionWritesNothing)
@@ -195,6 +224,7 @@ TEST_P(NoTraceTest, ASessionWritesNothing)
     const std::wstring path = folder + L"ślad.wav";
     ASSERT_TRUE(test::WriteBytes(path, file));
 
+    ASSERT_TRUE(DisplayIsUp()) << "the desktop's display was not registered within 10 s of a window shown";
     const State before = Take(folder);
     {
         Player player(program);
